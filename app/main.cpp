@@ -1,0 +1,14 @@
+// Orvanta: a quiz about the largest lakes of Europe.
+#include "ui/help.h"
+#include "ui/lakes.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TfLakes lakes;
+    TfHelp help;
+    lakes.show();
+    return app.exec();
+}

@@ -1,0 +1,48 @@
+// Run-time helpers: errors with the run time's messages, UTF-8 text counted
+// in characters, trimming and the integer conversion.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// An error that carries a message for the user (UTF-8).
+class EError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+class EConvertError : public EError {
+public:
+    using EError::EError;
+};
+class EInOutError : public EError {
+public:
+    using EError::EError;
+};
+
+// Number of bytes of the character that starts at byte i of s (1 to 4).
+// A byte that does not begin a well-formed UTF-8 sequence (a stray
+// continuation byte, a truncated or overlong sequence, a surrogate, a value
+// beyond U+10FFFF) counts as a character of its own, one byte long, and is
+// kept as it is.
+size_t Utf8CharLen(std::string_view s, size_t i);
+
+// Length of s in characters.
+size_t Utf8Length(std::string_view s);
+
+// The characters from position start (counted from 1) on, at most count of
+// them. A range past the end yields only what is there, or the empty text.
+std::string_view Utf8Copy(std::string_view s, size_t start, size_t count);
+
+// Removes blanks, control characters (below the blank, and DEL), U+00A0 and
+// U+FEFF from both ends.
+std::string_view Trim(std::string_view s);
+
+// Decimal whole number: leading blanks and tabs, an optional sign, digits up
+// to the end. Anything else, or a value outside the 32-bit range, raises
+// EConvertError "\"s\" is an invalid integer".
+int32_t StrToInt(std::string_view s);
+
+// The message StrToInt raises for s.
+std::string InvalidIntegerMessage(std::string_view s);

@@ -1,0 +1,29 @@
+// The area quiz: fourteen intervals of surface area in km² or in mi².
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using TAreaLimits = std::array<int32_t, 13>;
+
+inline constexpr TAreaLimits AreaLimitsKm = {125, 150, 200, 300, 400, 500, 600,
+                                             800, 1000, 2000, 4000, 5000, 10000};
+inline constexpr TAreaLimits AreaLimitsMi = {50, 60, 75, 100, 150, 200, 250,
+                                             300, 400, 800, 1600, 2000, 5000};
+inline constexpr int AreaItemCount = static_cast<int>(AreaLimitsKm.size()) + 1;
+
+// The limits of a unit: km² for exactly "km²", square miles for anything else.
+const TAreaLimits& AreaLimits(std::string_view unit);
+bool IsKm(std::string_view unit);
+
+// The text of interval item 0 to 13 of a unit.
+std::string AreaItemText(std::string_view unit, int item);
+
+// The interval text that holds an area.
+std::string AreaInterval(std::string_view unit, int32_t area);
+
+// Fills the area list with the fourteen intervals of the unit, shows the
+// unit beside it and chooses the first interval.
+void FillAreaList(std::string_view unit);

@@ -1,0 +1,91 @@
+#include "largest.h"
+
+#include "quiz/draw.h"
+#include "ui/lakes.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+constexpr size_t kChoices = 10;
+
+
+int32_t LargestLakeOf(const TLakes& lakes, const std::string& country)
+{
+    int32_t answer = -1;
+    for (size_t j = 0; j < lakes.size(); ++j) {
+        const auto& in = lakes[j].LargestIn;
+        if (std::find(in.begin(), in.end(), country) != in.end())
+            answer = static_cast<int32_t>(j);
+    }
+    return answer;
+}
+
+} // namespace
+
+std::vector<int32_t> LargestLakes(const TLakes& lakes, const TCountries& countries)
+{
+    std::unordered_map<std::string_view, int32_t> lastLake;
+    for (size_t j = 0; j < lakes.size(); ++j) {
+        for (const auto& country : lakes[j].LargestIn)
+            lastLake[country] = static_cast<int32_t>(j);
+    }
+    std::vector<int32_t> result;
+    result.reserve(countries.size());
+    for (const auto& country : countries) {
+        const auto it = lastLake.find(country);
+        result.push_back(it == lastLake.end() ? -1 : it->second);
+    }
+    return result;
+}
+
+int32_t AskableCountries(const TLakes& lakes, const TCountries& countries)
+{
+    const auto largest = LargestLakes(lakes, countries);
+    return static_cast<int32_t>(std::count_if(largest.begin(), largest.end(),
+                                              [](int32_t lake) { return lake >= 0; }));
+}
+
+void FillLakeList(int32_t lake, const TLakes& lakes)
+{
+    TComboBox* list = fLakes->cobLakes;
+    list->Clear();
+    const std::string& region = lakes[static_cast<size_t>(lake)].Region;
+    std::vector<std::string> names{lakes[static_cast<size_t>(lake)].Name};
+    const auto fits = [&](int32_t r) {
+        const TLake& other = lakes[static_cast<size_t>(r)];
+        return other.Region == region
+               && std::find(names.begin(), names.end(), other.Name) == names.end();
+    };
+    // A region of fewer than ten lakes of different names offers all it has.
+    while (names.size() < kChoices) {
+        const int32_t r = DrawIndex(static_cast<int32_t>(lakes.size()), fits);
+        if (r < 0)
+            break;
+        names.push_back(lakes[static_cast<size_t>(r)].Name);
+    }
+    SortBytewise(names);
+    for (const auto& name : names)
+        list->AddItem(name);
+    list->SetItemIndex(0);
+}
+
+void SetUpLargestQuestion(TQuizState& s)
+{
+    const int32_t c = DrawIndex(static_cast<int32_t>(s.aCountries.size()),
+                                [&](int32_t i) { return !s.aDone[static_cast<size_t>(i)]; });
+    if (c < 0)
+        return;
+    s.aDone[static_cast<size_t>(c)] = true;
+    const std::string& country = s.aCountries[static_cast<size_t>(c)];
+    fLakes->edCountry->SetText(country);
+    const int32_t answer = LargestLakeOf(s.aLakes, country);
+    if (answer < 0) {
+        s.sAnswer.clear();
+        fLakes->cobLakes->Clear();
+        return;
+    }
+    s.sAnswer = s.aLakes[static_cast<size_t>(answer)].Name;
+    FillLakeList(answer, s.aLakes);
+}

@@ -1,0 +1,88 @@
+#include "help.h"
+
+TfHelp* fHelp = nullptr;
+
+const char* const HelpText =
+    "\"Orvanta\" application help.\n"
+    "===========================\n"
+    "\n"
+    "\"Orvanta\" is a quiz application with questions about the largest lakes in Europe. The quiz includes 4 kinds of questions:\n"
+    "  - Lake region: find the region of Europe in which a given lake lies, by selecting it in a list.\n"
+    "  - Lake countries: the program shows 5 countries and you check those in which the given lake lies; any number of them, none included, may be the correct answer.\n"
+    "  - Lake area: find the surface area of a given lake, by selecting the interval that holds it in a list.\n"
+    "  - Largest lake: find the largest lake of a given country, by selecting it in a list.\n"
+    "\n"
+    "To use the application, set the options you want, then choose a quiz kind in the \"Quiz\" menu to start a new quiz. Changes to the options take effect only when a new quiz is started. Push \"Start\" to begin the quiz, \"Question\" to get a new question, and \"Answer\" to have your answer checked. The evaluation column on the right shows the number of questions asked, the correct and the false answers, and the success rate.\n"
+    "\n"
+    "Menu \"Quiz\".\n"
+    "============\n"
+    "\n"
+    "The first 4 items of this menu select the kind of quiz and start a new quiz of that kind. \"Exit\" ends the program.\n"
+    "\n"
+    "Menu \"Options\".\n"
+    "===============\n"
+    "\n"
+    "Number of questions.\n"
+    "--------------------\n"
+    "Choose the number of questions of a quiz, minimum 10. A number above the number of lakes (for a \"largest lake\" quiz, of countries) available with the current settings is set to that maximum automatically.\n"
+    "\n"
+    "Include Russian lakes.\n"
+    "----------------------\n"
+    "More than 25% of the lakes in the list lie in Russia. Untick this option to leave the Russian lakes out of the quiz.\n"
+    "\n"
+    "Lake areas in mi².\n"
+    "------------------\n"
+    "Lake areas are given in km² by default. Tick this option to get the list of area intervals in mi² (square miles).\n"
+    "\n"
+    "Menu \"Help\".\n"
+    "============\n"
+    "\n"
+    "Help.\n"
+    "-----\n"
+    "Shows this usage text.\n"
+    "\n"
+    "About.\n"
+    "------\n"
+    "Shows the version of the program, its author and the date of writing.\n"
+    "\n"
+    "The \"Orvanta\" data.\n"
+    "===================\n"
+    "\n"
+    "The lakes and their areas are taken from the published \"List of largest lakes of Europe\" (Wikipedia), which lists the natural lakes and reservoirs of Europe of about 100 km² and more; a few smaller lakes were added so that every country has its largest lake in the quiz, and lagoons open to the sea are not counted as lakes.\n"
+    "\n"
+    "The region of a lake is the part of Europe that the list gives for it (for example Romania = East, Albania = South), except the region Russia, which was added for the lakes that lie in Russia alone. For lakes that lie partly in Russia and partly in another region of Europe, both regions are accepted.\n"
+    "\n"
+    "Interval limits: a text \"between minimum_area and maximum_area\" means \"minimum ≤ area < maximum\".";
+
+TfHelp::TfHelp()
+{
+    fHelp = this;
+    setObjectName(QStringLiteral("fHelp"));
+    setWindowTitle(QStringLiteral("Geography quiz"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Closing the main window ends the program, whether or not help is shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(FontOfHeight(18));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    Memo1 = new TMemo(client, "Memo1", {5, 10, 1085, 465}, HelpText);
+    Memo1->setFont(FixedFont(17));
+    btClose = new TButton(client, "btClose", {996, 488, 94, 31}, "Close");
+    connect(btClose, &QPushButton::clicked, this, TApplication::Guarded([this] { btCloseClick(); }));
+    btClose->setFocus();
+    resize(1096, 524);
+    move(300, 219);
+}
+
+TfHelp::~TfHelp()
+{
+    if (fHelp == this)
+        fHelp = nullptr;
+}
+
+void TfHelp::btCloseClick()
+{
+    close();
+}

@@ -1,0 +1,252 @@
+#include "lakes.h"
+
+#include "data/reader.h"
+#include "data/rtl.h"
+#include "quiz/cycle.h"
+#include "quiz/largest.h"
+#include "quiz/setup.h"
+#include "ui/help.h"
+
+#include <QMenuBar>
+
+#include <algorithm>
+
+TfLakes* fLakes = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 1152;
+constexpr int kDesignedHeight = 309;   // client area and menu bar
+constexpr int kHeight = 285;
+constexpr int kMenuBarHeight = 25;
+constexpr int kLeft = 189, kTop = 197;
+
+constexpr std::array<std::string_view, 4> kScoreTitles = {"Questions", "Correct", "False", "Success"};
+
+constexpr std::string_view kAboutTitle = "About \"Orvanta\"";
+constexpr std::string_view kAboutText =
+    "Geography quiz:\r\nLakes of Europe.\r\n\r\n"
+    "Version 1.0, written by the Orvanta developers, December 2026.";
+
+} // namespace
+
+TfLakes::TfLakes()
+{
+    fLakes = this;
+    setObjectName(QStringLiteral("fLakes"));
+    setWindowTitle(ToQ(AppTitle));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(FontOfHeight(18));
+    CreateMenu();
+    CreateLayout();
+    resize(kClientWidth, kDesignedHeight);
+    move(kLeft, kTop);
+    TApplication::Run([this] { FormCreate(); });
+}
+
+TfLakes::~TfLakes()
+{
+    if (fLakes == this)
+        fLakes = nullptr;
+}
+
+void TfLakes::CreateMenu()
+{
+    mMenu = menuBar();
+    mMenu->setObjectName(QStringLiteral("mMenu"));
+    mMenu->setFont(QApplication::font());
+    mMenu->setFixedHeight(kMenuBarHeight);
+    auto menu = [this](const char* name, const char* caption) {
+        QMenu* m = mMenu->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto item = [this](QMenu* m, const char* name, std::string_view caption, void (TfLakes::*handler)()) {
+        auto* action = new TMenuItem(this, name, caption);
+        action->OnClick([this, handler] { (this->*handler)(); });
+        m->addAction(action);
+        return action;
+    };
+    mQuiz = menu("mQuiz", "Quiz");
+    mQuizRegion = item(mQuiz, "mQuizRegion", "Lake region", &TfLakes::mQuizRegionClick);
+    mQuizCountries = item(mQuiz, "mQuizCountries", "Lake countries", &TfLakes::mQuizCountriesClick);
+    mQuizArea = item(mQuiz, "mQuizArea", "Lake area", &TfLakes::mQuizAreaClick);
+    mQuizLargest = item(mQuiz, "mQuizLargest", "Largest lake", &TfLakes::mQuizLargestClick);
+    mQuizExit = item(mQuiz, "mQuizExit", "Exit", &TfLakes::mQuizExitClick);
+    mOptions = menu("mOptions", "Options");
+    mOptionsQuestions = item(mOptions, "mOptionsQuestions", "Number of questions ...",
+                             &TfLakes::mOptionsQuestionsClick);
+    mOptionsRussia = item(mOptions, "mOptionsRussia", "Include Russian lakes",
+                          &TfLakes::mOptionsRussiaClick);
+    mOptionsMiles = item(mOptions, "mOptionsMiles", "Lake areas in mi²", &TfLakes::mOptionsMilesClick);
+    mOptionsRussia->SetChecked(true);
+    mOptionsMiles->SetChecked(false);
+    mHelp = menu("mHelp", "Help");
+    mHelpHelp = item(mHelp, "mHelpHelp", "Help", &TfLakes::mHelpHelpClick);
+    mHelpAbout = item(mHelp, "mHelpAbout", "About", &TfLakes::mHelpAboutClick);
+}
+
+void TfLakes::CreateLayout()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    stTitle = new TStaticText(client, "stTitle", {168, 5, 816, 38},
+                              "Geography quiz: European lakes - lake region.");
+    stTitle->setFont(FontOfHeight(20, true));
+    laLake = new TLabel(client, "laLake", 10, 68, "Lake");
+    edLake = new TEdit(client, "edLake", {56, 64, 250, 33});
+    laCountry = new TLabel(client, "laCountry", 10, 20, "Country");
+    edCountry = new TEdit(client, "edCountry", {82, 16, 224, 33});
+    laRegion = new TLabel(client, "laRegion", 518, 120, "Region");
+    cobRegion = new TComboBox(client, "cobRegion", {584, 116, 154, 33});
+    for (auto region : RegionNames)
+        cobRegion->AddItem(region);
+    cobRegion->SetItemIndex(0);
+    laArea = new TLabel(client, "laArea", 518, 68, "Area");
+    cobArea = new TComboBox(client, "cobArea", {565, 64, 240, 33});
+    laUArea = new TLabel(client, "laUArea", 816, 68, UnitKm);
+    laLake2 = new TLabel(client, "laLake2", 518, 184, "Lake");
+    cobLakes = new TComboBox(client, "cobLakes", {563, 180, 285, 33});
+    laCountries = new TLabel(client, "laCountries", 10, 120, "Countries:");
+    laCountries->setFont(FontOfHeight(18, false, true));
+
+    const std::array<std::pair<int, int>, 5> boxPlaces = {{{10, 152}, {181, 152}, {352, 152}, {10, 184}, {181, 184}}};
+    std::array<TCheckBox**, 5> boxes = {&cbCountry1, &cbCountry2, &cbCountry3, &cbCountry4, &cbCountry5};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        *boxes[i] = new TCheckBox(client, ("cbCountry" + n).c_str(), boxPlaces[i].first,
+                                  boxPlaces[i].second, " Country " + n);
+        (*boxes[i])->setFont(FontOfHeight(13));
+        (*boxes[i])->adjustSize();
+    }
+
+    edEval = new TEdit(client, "edEval", {10, 232, 838, 28});
+    edEval->setFont(FontOfHeight(15));
+    btQuestion = new TButton(client, "btQuestion", {1050, 232, 94, 28}, CaptionStart);
+    connect(btQuestion, &QPushButton::clicked, this, TApplication::Guarded([this] { btQuestionClick(); }));
+    laEval = new TLabel(client, "laEval", 984, 64, "Evaluation:");
+    laEval->setFont(FontOfHeight(17, false, true));
+    laEval->adjustSize();
+    sgEval = new TStringGrid(client, "sgEval", {984, 106, 160, 112}, 2, 4);
+    sgEval->setFont(FixedFont(17));
+    sgEval->setColumnWidth(0, 95);
+    sgEval->setColumnWidth(1, 61);
+    for (int row = 0; row < 4; ++row)
+        sgEval->SetCell(0, row, kScoreTitles[static_cast<size_t>(row)]);
+
+    QWidget::setTabOrder(cobArea, cobRegion);
+    QWidget::setTabOrder(cobRegion, btQuestion);
+    QWidget::setTabOrder(btQuestion, sgEval);
+    QWidget::setTabOrder(sgEval, cbCountry1);
+    QWidget::setTabOrder(cbCountry1, cbCountry2);
+    QWidget::setTabOrder(cbCountry2, cbCountry3);
+    QWidget::setTabOrder(cbCountry3, cbCountry4);
+    QWidget::setTabOrder(cbCountry4, cbCountry5);
+    QWidget::setTabOrder(cbCountry5, cobLakes);
+}
+
+void TfLakes::FormCreate()
+{
+    laQuiz = {laRegion, laArea, laLake2};
+    cobQuiz = {cobRegion, cobArea, cobLakes};
+    cbCountries = {cbCountry1, cbCountry2, cbCountry3, cbCountry4, cbCountry5};
+    for (size_t i = 0; i < laQuiz.size(); ++i) {
+        laQuiz[i]->SetTop(laLake->y());
+        cobQuiz[i]->move(cobQuiz[i]->x(), edLake->y());
+    }
+    laCountry->SetTop(laLake->y());
+    edCountry->move(edCountry->x(), edLake->y());
+    for (size_t i = 0; i < cbCountries.size(); ++i)
+        cbCountries[i]->move(10 + 175 * static_cast<int>(i), 152);
+    edEval->move(edEval->x(), 190);
+    btQuestion->move(btQuestion->x(), 232);
+    fLakes->resize(width(), kHeight);
+
+    aLakes.clear();
+    aCountries.clear();
+    ReadLakes(aLakes, aCountries);
+
+    iQuestionsOpt = DefaultQuestions;
+    sUnitOpt = UnitKm;
+    bRussiaOpt = true;
+    Randomize();
+    mQuizRegion->Click();
+}
+
+void TfLakes::StartQuizKind(int32_t quiz)
+{
+    iQuiz = quiz;
+    const int32_t countries = quiz == QuizLargest ? AskableCountries(aLakes, aCountries) : -1;
+    NewQuiz(iQuiz, iQuestionsOpt, sUnitOpt, bRussiaOpt, aLakes, countries, laQuiz, cobQuiz,
+            cbCountries, iQuestions, sUnit, bRussia);
+}
+
+void TfLakes::mQuizRegionClick() { StartQuizKind(QuizRegion); }
+void TfLakes::mQuizCountriesClick() { StartQuizKind(QuizCountries); }
+void TfLakes::mQuizAreaClick() { StartQuizKind(QuizArea); }
+void TfLakes::mQuizLargestClick() { StartQuizKind(QuizLargest); }
+
+void TfLakes::mQuizExitClick()
+{
+    close();
+}
+
+void TfLakes::mOptionsQuestionsClick()
+{
+    const std::string current = std::to_string(iQuestionsOpt);
+    const std::string text = InputBox(AppTitle, "Number of questions", current);
+    if (text.empty())
+        return;
+    iQuestionsOpt = std::max(StrToInt(text), MinQuestions);
+}
+
+void TfLakes::mOptionsRussiaClick()
+{
+    mOptionsRussia->SetChecked(!mOptionsRussia->Checked());
+    bRussiaOpt = mOptionsRussia->Checked();
+}
+
+void TfLakes::mOptionsMilesClick()
+{
+    if (mOptionsMiles->Checked()) {
+        mOptionsMiles->SetChecked(false);
+        sUnitOpt = UnitKm;
+    } else {
+        mOptionsMiles->SetChecked(true);
+        sUnitOpt = UnitMi;
+    }
+}
+
+void TfLakes::mHelpHelpClick()
+{
+    if (fHelp->isVisible()) {
+        fHelp->close();
+        return;
+    }
+    fHelp->show();
+    fHelp->raise();
+    fHelp->activateWindow();
+}
+
+void TfLakes::mHelpAboutClick()
+{
+    ShowMessageBox(kAboutTitle, kAboutText, TMsgType::Information);
+}
+
+void TfLakes::btQuestionClick()
+{
+    const std::string& caption = btQuestion->Caption();
+    if (caption == CaptionStart) {
+        QuizReset(*this);
+        QuizQuestion(*this);
+    } else if (caption == CaptionQuestion) {
+        QuizQuestion(*this);
+    } else {
+        QuizAnswer(*this);
+    }
+}

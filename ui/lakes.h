@@ -1,0 +1,77 @@
+// The main window of the quiz.
+#pragma once
+
+#include "quiz/state.h"
+#include "ui/toolkit.h"
+
+#include <QMainWindow>
+
+class TfLakes : public QMainWindow, private TQuizState {
+public:
+    TfLakes();
+    ~TfLakes() override;
+
+    // The menu and its items.
+    QMenuBar* mMenu = nullptr;
+    QMenu* mQuiz = nullptr;
+    TMenuItem* mQuizArea = nullptr;
+    TMenuItem* mQuizLargest = nullptr;
+    TMenuItem* mQuizRegion = nullptr;
+    TMenuItem* mQuizCountries = nullptr;
+    TMenuItem* mQuizExit = nullptr;
+    QMenu* mOptions = nullptr;
+    TMenuItem* mOptionsQuestions = nullptr;
+    TMenuItem* mOptionsMiles = nullptr;
+    TMenuItem* mOptionsRussia = nullptr;
+    QMenu* mHelp = nullptr;
+    TMenuItem* mHelpHelp = nullptr;
+    TMenuItem* mHelpAbout = nullptr;
+
+    // The controls.
+    TStaticText* stTitle = nullptr;
+    TLabel* laLake = nullptr;
+    TLabel* laLake2 = nullptr;
+    TLabel* laCountry = nullptr;
+    TLabel* laUArea = nullptr;
+    TLabel* laEval = nullptr;
+    TLabel* laArea = nullptr;
+    TLabel* laRegion = nullptr;
+    TLabel* laCountries = nullptr;
+    TEdit* edLake = nullptr;
+    TEdit* edCountry = nullptr;
+    TEdit* edEval = nullptr;
+    TComboBox* cobArea = nullptr;
+    TComboBox* cobRegion = nullptr;
+    TComboBox* cobLakes = nullptr;
+    TCheckBox* cbCountry1 = nullptr;
+    TCheckBox* cbCountry2 = nullptr;
+    TCheckBox* cbCountry3 = nullptr;
+    TCheckBox* cbCountry4 = nullptr;
+    TCheckBox* cbCountry5 = nullptr;
+    TStringGrid* sgEval = nullptr;
+    TButton* btQuestion = nullptr;
+
+    // The quiz state, for reading.
+    const TQuizState& QuizState() const { return *this; }
+
+private:
+    void CreateLayout();
+    void CreateMenu();
+    void StartQuizKind(int32_t quiz);
+
+    void FormCreate();
+    void mQuizRegionClick();
+    void mQuizCountriesClick();
+    void mQuizAreaClick();
+    void mQuizLargestClick();
+    void mQuizExitClick();
+    void mOptionsQuestionsClick();
+    void mOptionsMilesClick();
+    void mOptionsRussiaClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+    void btQuestionClick();
+};
+
+// The main window, for the whole run; set before its creation handler runs.
+extern TfLakes* fLakes;

@@ -1,0 +1,376 @@
+#include "toolkit.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+QString ToQ(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string FromQ(const QString& s)
+{
+    return s.toStdString();
+}
+
+QFont FontOfHeight(int pixels, bool bold, bool underline)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont FixedFont(int pixels)
+{
+    QFont font(QStringLiteral("Consolas"));
+    font.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+namespace {
+
+void Place(QWidget* w, const char* name, TBounds b)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(b.Left, b.Top, b.Width, b.Height);
+}
+
+// Draws the items of a drop-down list at a fixed height.
+class TItemHeightDelegate : public QStyledItemDelegate {
+public:
+    TItemHeightDelegate(QObject* parent, int height) : QStyledItemDelegate(parent), fHeight(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(fHeight);
+        return size;
+    }
+
+private:
+    int fHeight;
+};
+
+constexpr int kListItemHeight = 25;
+constexpr int kGridRowHeight = 27;
+
+std::string DisplayLineBreaks(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        shown += text[i];
+    }
+    return shown;
+}
+
+std::function<void()>& AbortAction()
+{
+    static std::function<void()> action = [] {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    };
+    return action;
+}
+
+std::mt19937& Generator()
+{
+    static std::mt19937 generator;
+    return generator;
+}
+
+} // namespace
+
+TLabel::TLabel(QWidget* parent, const char* name, int left, int top, std::string_view caption)
+    : QLabel(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setTextFormat(Qt::PlainText);
+    move(left, top);
+    SetCaption(caption);
+}
+
+void TLabel::SetCaption(std::string_view caption)
+{
+    fCaption = caption;
+    setText(ToQ(caption));
+    adjustSize();
+}
+
+TStaticText::TStaticText(QWidget* parent, const char* name, TBounds b, std::string_view caption)
+    : QLabel(parent)
+{
+    Place(this, name, b);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetCaption(caption);
+}
+
+void TStaticText::SetCaption(std::string_view caption)
+{
+    fCaption = caption;
+    setText(ToQ(caption));
+}
+
+TEdit::TEdit(QWidget* parent, const char* name, TBounds b) : QLineEdit(parent)
+{
+    Place(this, name, b);
+    setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void TEdit::SetText(std::string_view text)
+{
+    fText = text;
+    setText(ToQ(text));
+    setCursorPosition(0);
+}
+
+void TEdit::SetColor(const TColor& color)
+{
+    fColor = color;
+    QPalette pal = QApplication::palette(this);
+    if (color.isValid())
+        pal.setColor(QPalette::Base, color);
+    setPalette(pal);
+}
+
+TComboBox::TComboBox(QWidget* parent, const char* name, TBounds b) : QComboBox(parent)
+{
+    Place(this, name, b);
+    setEditable(false);
+    view()->setItemDelegate(new TItemHeightDelegate(this, kListItemHeight));
+}
+
+void TComboBox::Clear()
+{
+    fItems.clear();
+    clear();
+}
+
+void TComboBox::AddItem(std::string_view item)
+{
+    fItems.emplace_back(item);
+    addItem(ToQ(item));
+}
+
+std::string TComboBox::Text() const
+{
+    const int index = currentIndex();
+    if (index < 0 || index >= static_cast<int>(fItems.size()))
+        return {};
+    return fItems[static_cast<size_t>(index)];
+}
+
+TCheckBox::TCheckBox(QWidget* parent, const char* name, int left, int top, std::string_view caption)
+    : QCheckBox(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    move(left, top);
+    SetCaption(caption);
+}
+
+void TCheckBox::SetCaption(std::string_view caption)
+{
+    fCaption = caption;
+    setText(ToQ(caption));
+    adjustSize();
+}
+
+TButton::TButton(QWidget* parent, const char* name, TBounds b, std::string_view caption)
+    : QPushButton(parent)
+{
+    Place(this, name, b);
+    SetCaption(caption);
+}
+
+void TButton::SetCaption(std::string_view caption)
+{
+    fCaption = caption;
+    setText(ToQ(caption));
+}
+
+TStringGrid::TStringGrid(QWidget* parent, const char* name, TBounds b, int cols, int rows)
+    : QTableWidget(rows, cols, parent), fCells(static_cast<size_t>(cols * rows))
+{
+    Place(this, name, b);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < rows; ++row) {
+        setRowHeight(row, kGridRowHeight);
+        for (int col = 0; col < cols; ++col) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(col == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (col == 0)
+                item->setBackground(palette().button());
+            setItem(row, col, item);
+        }
+    }
+}
+
+const std::string& TStringGrid::Cell(int col, int row) const
+{
+    return fCells.at(static_cast<size_t>(row * columnCount() + col));
+}
+
+void TStringGrid::SetCell(int col, int row, std::string_view text)
+{
+    fCells.at(static_cast<size_t>(row * columnCount() + col)) = text;
+    item(row, col)->setText(ToQ(text));
+}
+
+TMemo::TMemo(QWidget* parent, const char* name, TBounds b, std::string_view text)
+    : QPlainTextEdit(parent)
+{
+    Place(this, name, b);
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::ClickFocus);
+    setTabChangesFocus(true);
+    setPlainText(ToQ(text));
+}
+
+TMenuItem::TMenuItem(QObject* parent, const char* name, std::string_view caption)
+    : QAction(ToQ(caption), parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    connect(this, &QAction::triggered, this, [this] {
+        // The choice itself leaves the mark alone; only a handler sets it.
+        if (isCheckable()) {
+            const QSignalBlocker blocker(this);
+            setChecked(fChecked);
+        }
+        TApplication::Run([this] { Click(); });
+    });
+}
+
+void TMenuItem::SetChecked(bool checked)
+{
+    fChecked = checked;
+    setCheckable(true);
+    const QSignalBlocker blocker(this);
+    setChecked(checked);
+}
+
+void TMenuItem::Click()
+{
+    if (fHandler)
+        fHandler();
+}
+
+TMessageBox::TMessageBox(std::string_view title, std::string_view text, Icon icon)
+    : fText(text)
+{
+    setObjectName(QStringLiteral("messageBox"));
+    setWindowTitle(ToQ(title));
+    setTextFormat(Qt::PlainText);
+    setText(ToQ(DisplayLineBreaks(text)));
+    setIcon(icon);
+    setStandardButtons(QMessageBox::Ok);
+    setDefaultButton(QMessageBox::Ok);
+}
+
+void ShowMessageBox(std::string_view title, std::string_view text, TMsgType type)
+{
+    TMessageBox box(title, text,
+                    type == TMsgType::Warning ? QMessageBox::Warning : QMessageBox::Information);
+    box.exec();
+}
+
+TInputBox::TInputBox(std::string_view title, std::string_view prompt, std::string_view defaultText)
+{
+    setObjectName(QStringLiteral("inputBox"));
+    setWindowTitle(ToQ(title));
+    setLabelText(ToQ(prompt));
+    setInputMode(QInputDialog::TextInput);
+    setTextValue(ToQ(defaultText));
+}
+
+std::string InputBox(std::string_view title, std::string_view prompt, std::string_view defaultText)
+{
+    TInputBox box(title, prompt, defaultText);
+    if (box.exec() != QDialog::Accepted)
+        return std::string(defaultText);
+    return FromQ(box.textValue());
+}
+
+TErrorBox::TErrorBox(const std::string& message) : fText(message)
+{
+    setObjectName(QStringLiteral("errorBox"));
+    setWindowTitle(QCoreApplication::applicationName());
+    setTextFormat(Qt::PlainText);
+    setText(ToQ(message));
+    setIcon(QMessageBox::Critical);
+    setStandardButtons(QMessageBox::Ok | QMessageBox::Abort);
+    setDefaultButton(QMessageBox::Ok);
+    setEscapeButton(QMessageBox::Ok);
+}
+
+void TApplication::Run(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowException(e.what());
+    }
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    TErrorBox box(message);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Abort))
+        AbortAction()();
+}
+
+void TApplication::SetAbortAction(std::function<void()> action)
+{
+    AbortAction() = std::move(action);
+}
+
+void RandSeed(uint32_t seed)
+{
+    Generator().seed(seed);
+}
+
+uint32_t TickCount()
+{
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+void Randomize()
+{
+    RandSeed(TickCount());
+}
+
+int32_t Random(int32_t n)
+{
+    if (n <= 0)
+        return 0;
+    std::uniform_int_distribution<int32_t> below(0, n - 1);
+    return below(Generator());
+}
