@@ -215,6 +215,10 @@ TStringGrid::TStringGrid(QWidget* parent, const char* name, TBounds b, int cols,
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    // Narrow cell margins, so that a title fills its column as on the design.
+    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
     for (int row = 0; row < rows; ++row) {
         setRowHeight(row, kGridRowHeight);
         for (int col = 0; col < cols; ++col) {

@@ -1,0 +1,358 @@
+// The reader of lakes.txt: fields by character column, line ends, comments,
+// the lists, the numbers and the failures with the table they leave.
+#include "data/reader.h"
+#include "data/rtl.h"
+#include "support.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <cstring>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+std::string Join(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i ? "+" : "") + items[i];
+    return text;
+}
+
+// One line a lake: name/countries/km/mi/region/largest-in, lists joined by "+".
+std::string Describe(const TLakes& lakes)
+{
+    std::string text;
+    for (const auto& l : lakes) {
+        text += l.Name + "/" + Join(l.Countries) + "/" + std::to_string(l.AreaKm) + "/"
+                + std::to_string(l.AreaMi) + "/" + l.Region + "/" + Join(l.LargestIn) + "\n";
+    }
+    return text;
+}
+
+std::string Fixture(const QString& name)
+{
+    QFile file(QStringLiteral(ORVANTA_FIXTURES "/reader/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll().toStdString();
+}
+
+} // namespace
+
+class ReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fixtureShouldYieldItsTable_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("lakes");
+        QTest::addColumn<QString>("countries");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("worked example, whole and cut after the region letter")
+            << "worked_example.txt"
+            << "Silverwater/Landia+Terria/1234/476/North Europe/Terria\n"
+               "Silverwater/Landia+Terria/1234/476/North Europe/\n"
+            << "Landia+Terria" << "";
+        QTest::newRow("only comments and empty lines") << "comments_only.txt" << "" << "" << "";
+        QTest::newRow("a line of blanks is a data line without numbers")
+            << "blank_line.txt"
+            << "Alpha/Landia/500/193/Middle Europe/\n//0/0//\n" << "" << "\"\" is an invalid integer";
+        QTest::newRow("LF, CR LF and CR alone end lines")
+            << "line_ends.txt"
+            << "Alpha/Landia/500/193/Middle Europe/\nBeta/Terria/300/116/South Europe/\n"
+               "Gamma/Ostia/200/77/East Europe/\n"
+            << "Landia+Terria+Ostia" << "";
+        QTest::newRow("the last line needs no line end")
+            << "no_final_line_end.txt"
+            << "Alpha/Landia/500/193/Middle Europe/\nBeta/Terria/300/116/South Europe/\n"
+            << "Landia+Terria" << "";
+        QTest::newRow("Ctrl-Z ends the file")
+            << "ctrl_z.txt"
+            << "Alpha/Landia/500/193/Middle Europe/\nBeta/Terria/300/116/South Europe/\n"
+            << "Landia+Terria" << "";
+        QTest::newRow("lines of 77 to 80 characters have no largest-in list")
+            << "largest_short_lines.txt"
+            << "Alpha/Landia/500/193/Middle Europe/\nBeta/Terria/300/116/South Europe/\n"
+            << "Landia+Terria" << "";
+        QTest::newRow("a blank largest-in column gives one empty element")
+            << "largest_blank.txt" << "Alpha/Landia/500/193/Middle Europe/\n" << "Landia" << "";
+        // Describe shows a list of one empty element as nothing, so check it below too.
+        QTest::newRow("region letters, case-sensitive")
+            << "region_letters.txt"
+            << "Alpha/Landia/500/193/East Europe/\nAlpha/Landia/500/193/Middle Europe/\n"
+               "Alpha/Landia/500/193/North Europe/\nAlpha/Landia/500/193/Russia/\n"
+               "Alpha/Landia/500/193/South Europe/\nLower/Landia/500/193//\nOther/Landia/500/193//\n"
+            << "Landia" << "";
+        QTest::newRow("one thousands separator, and only one")
+            << "area_separator.txt"
+            << "Alpha/Landia/12345/4766/North Europe/\nBeta/Landia/12345/4766/North Europe/\n"
+               "Gamma/Landia/0/0//\n"
+            << "" << "\"12,34\" is an invalid integer";
+        QTest::newRow("a blank countries column is one empty country")
+            << "countries_blank.txt"
+            << "Alpha/Landia/500/193/Middle Europe/\nBeta//300/116/South Europe/\n"
+               "Gamma/Terria+Landia/200/77/East Europe/\n"
+            << "Landia++Terria" << "";
+        QTest::newRow("countries differing in case are two")
+            << "countries_case.txt"
+            << "Alpha/Landia/500/193/Middle Europe/\nBeta/landia/300/116/South Europe/\n"
+            << "Landia+landia" << "";
+        QTest::newRow("split only at comma and blank, elements not trimmed")
+            << "countries_split.txt"
+            << "Alpha/Landia+ Terria/500/193/Middle Europe/\nBeta/Landia,Terria/300/116/South Europe/\n"
+               "Gamma/Landia+Terria,/200/77/East Europe/\n"
+            << "Landia+ Terria+Landia,Terria+Terria," << "";
+        QTest::newRow("the first question mark of a largest-in entry goes")
+            << "largest_marks.txt"
+            << "Alpha/Landia+Terria/500/193/Middle Europe/Landia+Terria\n"
+               "Beta/Landia/300/116/South Europe/Landia?\n"
+            << "Landia+Terria" << "";
+        QTest::newRow("a byte-order mark makes the first line a data line")
+            << "bom_comment.txt" << "# a comment meant to be/skipped/0/0//\n" << ""
+            << "\"\" is an invalid integer";
+        QTest::newRow("a bad km² figure leaves name and countries")
+            << "bad_area_km.txt"
+            << "Alpha/Landia/500/193/Middle Europe/\nBeta/Terria+Ostia/0/0//\n" << ""
+            << "\"3a0\" is an invalid integer";
+        QTest::newRow("an empty mi² figure fails")
+            << "bad_area_mi.txt" << "Alpha/Landia/500/193/Middle Europe/\nBeta/Terria/300/0//\n"
+            << "" << "\"\" is an invalid integer";
+        QTest::newRow("a line that ends before the region letter has no region")
+            << "ends_before_region.txt" << "Alpha/Landia/500/193//\n" << "Landia" << "";
+        QTest::newRow("a line that ends before the areas fails")
+            << "ends_before_area.txt" << "Alpha/Landia/0/0//\n" << "" << "\"\" is an invalid integer";
+        QTest::newRow("columns count characters, not bytes")
+            << "multibyte.txt"
+            << "Vänern/Sverige/5650/2181/North Europe/Sverige\n"
+               "Ладожское озеро/Россия/17700/6834/Russia/\n"
+            << "Sverige+Россия" << "";
+        QTest::newRow("a stray byte is one character and kept as it is")
+            << "malformed_utf8.txt"
+            << "L\xffke/Landia/500/193/Middle Europe/\nTr\xc3uncated/Landia/300/116/South Europe/\n"
+            << "Landia" << "";
+        QTest::newRow("only a first byte # makes a comment")
+            << "hash_after_blank.txt" << "#pha/Landia/500/193/Middle Europe/\n" << "Landia" << "";
+        QTest::newRow("trim takes tabs and no-break spaces")
+            << "trim_specials.txt" << "Alpha/Landia/500/193/Middle Europe/\n" << "Landia" << "";
+    }
+
+    void fixtureShouldYieldItsTable()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, lakes);
+        QFETCH(QString, countries);
+        QFETCH(QString, error);
+
+        test::WorkDir dir;
+        dir.WriteLakes(Fixture(fixture));
+        TLakes table;
+        TCountries list;
+        std::string message;
+        try {
+            ReadLakes(table, list);
+        } catch (const EError& e) {
+            message = e.what();
+        }
+        QCOMPARE(QString::fromStdString(message), error);
+        QCOMPARE(QString::fromStdString(Describe(table)), lakes);
+        QCOMPARE(QString::fromStdString(Join(list)), countries);
+    }
+
+    void blankLargestInColumnShouldGiveOneEmptyElement()
+    {
+        TLakes lakes;
+        TCountries countries;
+        ParseLakes(Fixture("largest_blank.txt"), lakes, countries);
+        QCOMPARE(lakes.size(), size_t(1));
+        QCOMPARE(lakes[0].LargestIn, std::vector<std::string>{""});
+    }
+
+    void emptyCountryShouldEnterTheListAtItsFirstPlace()
+    {
+        TLakes lakes;
+        TCountries countries;
+        ParseLakes(Fixture("countries_blank.txt"), lakes, countries);
+        QCOMPARE(countries, (TCountries{"Landia", "", "Terria"}));
+    }
+
+    void missingFileShouldFailWithFileNotFound()
+    {
+        test::WorkDir dir;
+        TLakes lakes{TLake{}};
+        TCountries countries{"x"};
+        QVERIFY_THROWS_EXCEPTION(EInOutError, ReadLakes(lakes, countries));
+        try {
+            ReadLakes(lakes, countries);
+        } catch (const EInOutError& e) {
+            QCOMPARE(std::string(e.what()), std::string("File not found"));
+        }
+        QVERIFY(lakes.empty());
+        QVERIFY(countries.empty());
+    }
+
+    void unreadableFileShouldFailWithAccessDenied()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root may read any file");
+        test::WorkDir dir;
+        dir.WriteLakes(Fixture("worked_example.txt"));
+        QFile::setPermissions(QStringLiteral("lakes.txt"), QFileDevice::WriteOwner);
+        TLakes lakes;
+        TCountries countries;
+        try {
+            ReadLakes(lakes, countries);
+            QFAIL("no error");
+        } catch (const EInOutError& e) {
+            QCOMPARE(std::string(e.what()), std::string("Access denied"));
+        }
+    }
+
+    void folderInPlaceOfTheFileShouldFailWithTheSystemsMessage()
+    {
+        test::WorkDir dir;
+        QDir().mkdir(QStringLiteral("lakes.txt"));
+        TLakes lakes;
+        TCountries countries;
+        try {
+            ReadLakes(lakes, countries);
+            QFAIL("no error");
+        } catch (const EInOutError& e) {
+            QCOMPARE(std::string(e.what()), std::string(std::strerror(EISDIR)));
+        }
+    }
+
+    void countryListShouldKeepFirstOccurrenceOrderOnManyLakes()
+    {
+        TLakes lakes(20000);
+        for (size_t i = 0; i < lakes.size(); ++i)
+            lakes[i].Countries = {"C" + std::to_string(i % 7000), "C" + std::to_string((i * 7) % 9000)};
+        const TCountries countries = BuildCountryList(lakes);
+        std::vector<std::string> expected;
+        std::set<std::string> seen;
+        for (const auto& l : lakes)
+            for (const auto& c : l.Countries)
+                if (seen.insert(c).second)
+                    expected.push_back(c);
+        QCOMPARE(countries, expected);
+    }
+};
+
+// Character counting, trimming and the integer conversion.
+class RuntimeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copyShouldCountCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("ascii") << QByteArray("abcdef") << 2 << 3 << QByteArray("bcd");
+        QTest::newRow("two-byte letters") << QByteArray("äöüß") << 2 << 2 << QByteArray("öü");
+        QTest::newRow("four-byte character") << QByteArray("a\xF0\x9F\x8C\x8A" "b") << 2 << 1
+                                             << QByteArray("\xF0\x9F\x8C\x8A");
+        QTest::newRow("past the end") << QByteArray("abc") << 2 << 10 << QByteArray("bc");
+        QTest::newRow("start past the end") << QByteArray("abc") << 5 << 1 << QByteArray("");
+        QTest::newRow("stray continuation byte") << QByteArray("a\x80" "b") << 2 << 1 << QByteArray("\x80");
+        QTest::newRow("truncated sequence") << QByteArray("a\xE2\x82" "b") << 2 << 2 << QByteArray("\xE2\x82");
+        QTest::newRow("overlong encoding") << QByteArray("\xC0\xAF" "b") << 1 << 2 << QByteArray("\xC0\xAF");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80" "b") << 4 << 1 << QByteArray("b");
+        QTest::newRow("sequence cut by the end") << QByteArray("ab\xF0\x9F") << 3 << 5 << QByteArray("\xF0\x9F");
+    }
+    void copyShouldCountCharacters()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, start);
+        QFETCH(int, count);
+        QFETCH(QByteArray, expected);
+        const std::string_view s(text.constData(), static_cast<size_t>(text.size()));
+        QCOMPARE(QByteArray(Utf8Copy(s, static_cast<size_t>(start), static_cast<size_t>(count)).data(),
+                            static_cast<qsizetype>(Utf8Copy(s, start, count).size())),
+                 expected);
+    }
+
+    void trimShouldRemoveBlanksControlsAndNoBreakSpaces_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("blanks") << QByteArray("  a b  ") << QByteArray("a b");
+        QTest::newRow("controls and DEL") << QByteArray("\t\r\n\x01\x7F" "a\x1F") << QByteArray("a");
+        QTest::newRow("no-break spaces") << QByteArray("\xC2\xA0\xEF\xBB\xBF" "a\xC2\xA0") << QByteArray("a");
+        QTest::newRow("inner blanks stay") << QByteArray("a\xC2\xA0" "b") << QByteArray("a\xC2\xA0" "b");
+        QTest::newRow("only blanks") << QByteArray(" \t ") << QByteArray("");
+        QTest::newRow("other letters stay") << QByteArray("\xC3\xA4") << QByteArray("\xC3\xA4");
+    }
+    void trimShouldRemoveBlanksControlsAndNoBreakSpaces()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, expected);
+        const auto t = Trim(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+        QCOMPARE(QByteArray(t.data(), static_cast<qsizetype>(t.size())), expected);
+    }
+
+    void strToIntShouldTakeDecimalNumbersOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("digits") << "35" << true << 35;
+        QTest::newRow("leading zeros") << "0015" << true << 15;
+        QTest::newRow("leading blank and tab") << " \t25" << true << 25;
+        QTest::newRow("plus") << "+25" << true << 25;
+        QTest::newRow("minus") << "-3" << true << -3;
+        QTest::newRow("largest") << "2147483647" << true << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
+        QTest::newRow("too large") << "2147483648" << false << 0;
+        QTest::newRow("too small") << "-2147483649" << false << 0;
+        QTest::newRow("far beyond 64 bits") << "99999999999999999999999" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("blanks only") << "   " << false << 0;
+        QTest::newRow("sign only") << "-" << false << 0;
+        QTest::newRow("trailing blank") << "25 " << false << 0;
+        QTest::newRow("inner blank") << "2 5" << false << 0;
+        QTest::newRow("letters") << "abc" << false << 0;
+        QTest::newRow("hexadecimal") << "$1F" << false << 0;
+        QTest::newRow("0x") << "0x1F" << false << 0;
+        QTest::newRow("two signs") << "+-3" << false << 0;
+    }
+    void strToIntShouldTakeDecimalNumbersOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        const std::string t = text.toStdString();
+        if (valid) {
+            QCOMPARE(StrToInt(t), value);
+            return;
+        }
+        try {
+            StrToInt(t);
+            QFAIL("accepted");
+        } catch (const EConvertError& e) {
+            QCOMPARE(std::string(e.what()), "\"" + t + "\" is an invalid integer");
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        ReaderTest t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        RuntimeTest t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_reader.moc"
