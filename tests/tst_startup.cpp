@@ -1,0 +1,74 @@
+// The real program started without its lake table: one error box, then the
+// window without a quiz after OK, or the end of the program after Abort.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Run {
+        int exitCode;
+        QString robot;   // what the robot saw
+    };
+
+    static Run Start(const QString& press, const QByteArray& lakes = {})
+    {
+        QTemporaryDir dir;
+        if (!lakes.isEmpty()) {
+            QFile file(dir.filePath(QStringLiteral("lakes.txt")));
+            file.open(QIODevice::WriteOnly);
+            file.write(lakes);
+        }
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVANTA_ROBOT));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0:detect_leaks=0"));
+        env.insert(QStringLiteral("ORVANTA_ROBOT_PRESS"), press);
+        env.insert(QStringLiteral("ORVANTA_ROBOT_QUIT"), QStringLiteral("1"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ORVANTA_EXE), {});
+        if (!program.waitForFinished(60000)) {
+            program.kill();
+            program.waitForFinished();
+        }
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(program.readAllStandardError()).split(u'\n')) {
+            if (line.startsWith(QLatin1String("robot: ")))
+                lines << line.mid(7);
+        }
+        return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+                lines.join(u'\n')};
+    }
+
+private slots:
+    void missingFileWithOkShouldOpenTheWindow()
+    {
+        const Run run = Start(QStringLiteral("Ok"));
+        QCOMPARE(run.robot, QStringLiteral("box errorBox: File not found\nshown: fLakes"));
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    void missingFileWithAbortShouldEndBeforeAnyWindow()
+    {
+        const Run run = Start(QStringLiteral("Abort"));
+        QCOMPARE(run.robot, QStringLiteral("box errorBox: File not found"));
+        QVERIFY(run.exitCode != 0);
+    }
+
+    void shortFileShouldWarnThenOpenTheWindow()
+    {
+        const QByteArray line = "Alpha                    Landia                               500      193 M Landia\n";
+        const Run run = Start(QStringLiteral("Ok"), line + line);
+        // Two lakes, fewer than the 20 questions: the set-up warns first.
+        QCOMPARE(run.robot, QStringLiteral("box messageBox: Number of questions exceeds number of lakes "
+                                           "in the list!\\nAuto-reset to maximum available.\nshown: fLakes"));
+        QCOMPARE(run.exitCode, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "tst_startup.moc"
