@@ -7,10 +7,15 @@
 #include <string>
 #include <string_view>
 
-// An error that carries a message for the user (UTF-8).
+// An error that carries a message for the user (UTF-8). Message() holds it
+// whole; what() ends at the first NUL byte that a data file may put into it.
 class EError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EError(const std::string& message) : std::runtime_error(message), fMessage(message) {}
+    const std::string& Message() const { return fMessage; }
+
+private:
+    std::string fMessage;
 };
 class EConvertError : public EError {
 public:
