@@ -69,6 +69,7 @@ TfHelp::TfHelp()
     setCentralWidget(client);
     Memo1 = new TMemo(client, "Memo1", {5, 10, 1085, 465}, HelpText);
     Memo1->setFont(FixedFont(17));
+    Memo1->setAccessibleName(QStringLiteral("Help text"));
     btClose = new TButton(client, "btClose", {996, 488, 94, 31}, "Close");
     connect(btClose, &QPushButton::clicked, this, TApplication::Guarded([this] { btCloseClick(); }));
     btClose->setFocus();

@@ -28,6 +28,23 @@ constexpr std::string_view kAboutText =
     "Geography quiz:\r\nLakes of Europe.\r\n\r\n"
     "Version 1.0, written by the Orvanta developers, December 2026.";
 
+// Gives the boxes and lists the caption of the label beside them, so that a
+// screen reader tells them apart; check boxes and buttons carry their own.
+void NameForScreenReaders(TfLakes& f)
+{
+    auto byLabel = [](TLabel* label, QWidget* control) {
+        label->setBuddy(control);
+        control->setAccessibleName(ToQ(label->Caption()));
+    };
+    byLabel(f.laLake, f.edLake);
+    byLabel(f.laCountry, f.edCountry);
+    byLabel(f.laRegion, f.cobRegion);
+    byLabel(f.laArea, f.cobArea);
+    byLabel(f.laLake2, f.cobLakes);
+    f.edEval->setAccessibleName(QStringLiteral("Verdict"));
+    f.sgEval->setAccessibleName(QStringLiteral("Evaluation"));
+}
+
 } // namespace
 
 TfLakes::TfLakes()
@@ -148,6 +165,7 @@ void TfLakes::CreateLayout()
     QWidget::setTabOrder(cbCountry3, cbCountry4);
     QWidget::setTabOrder(cbCountry4, cbCountry5);
     QWidget::setTabOrder(cbCountry5, cobLakes);
+    NameForScreenReaders(*this);
 }
 
 void TfLakes::FormCreate()
@@ -181,7 +199,7 @@ void TfLakes::FormCreate()
 void TfLakes::StartQuizKind(int32_t quiz)
 {
     iQuiz = quiz;
-    const int32_t countries = quiz == QuizLargest ? AskableCountries(aLakes, aCountries) : -1;
+    const int32_t countries = quiz == QuizLargest ? AskableCountries(LargestLakesOf(*this)) : -1;
     NewQuiz(iQuiz, iQuestionsOpt, sUnitOpt, bRussiaOpt, aLakes, countries, laQuiz, cobQuiz,
             cbCountries, iQuestions, sUnit, bRussia);
 }

@@ -1,5 +1,7 @@
 #include "toolkit.h"
 
+#include "data/rtl.h"
+
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -188,6 +190,8 @@ void TCheckBox::SetCaption(std::string_view caption)
 {
     fCaption = caption;
     setText(ToQ(caption));
+    // A screen reader names the control by its caption, without the leading blank.
+    setAccessibleName(ToQ(caption).trimmed());
     adjustSize();
 }
 
@@ -202,6 +206,7 @@ void TButton::SetCaption(std::string_view caption)
 {
     fCaption = caption;
     setText(ToQ(caption));
+    setAccessibleName(ToQ(caption));
 }
 
 TStringGrid::TStringGrid(QWidget* parent, const char* name, TBounds b, int cols, int rows)
@@ -336,6 +341,8 @@ void TApplication::Run(const std::function<void()>& handler)
 {
     try {
         handler();
+    } catch (const EError& e) {
+        ShowException(e.Message());
     } catch (const std::exception& e) {
         ShowException(e.what());
     }

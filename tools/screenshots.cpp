@@ -1,0 +1,166 @@
+// Renders the real windows of the quiz to PNG files: the main window in each
+// quiz kind after a correct and after a false answer, the warning box of the
+// number of questions and the help window.
+//
+//   orvanta_screenshots OUTPUT_FOLDER LAKES_FILE
+//
+// It runs on any Qt platform; scripts/screenshots uses the offscreen one.
+#include "ui/help.h"
+#include "ui/lakes.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr uint32_t kSeed = 7;
+
+QString outputFolder;
+bool failed = false;
+
+void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "screenshots: %s\n", what.c_str());
+    failed = true;
+}
+
+void Save(QWidget* window, const char* name)
+{
+    QCoreApplication::processEvents();
+    const QString path = QDir(outputFolder).filePath(QString::fromLatin1(name) + ".png");
+    if (!window->grab().save(path))
+        Fail("cannot write " + FromQ(path));
+    else
+        std::printf("%s\n", FromQ(path).c_str());
+}
+
+// Runs `handle` on the next modal box that opens, from inside its event loop.
+void OnNextModal(std::function<void(QWidget*)> handle)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        handle(modal);
+    });
+    timer->start();
+}
+
+void PressOk(QWidget* box)
+{
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+        message->button(QMessageBox::Ok)->click();
+        return;
+    }
+    if (auto* buttons = box->findChild<QDialogButtonBox*>()) {
+        buttons->button(QDialogButtonBox::Ok)->click();
+        return;
+    }
+    box->close();
+}
+
+// Chooses the expected answer of the open question, or a false one.
+void Answer(TfLakes& f, bool correct)
+{
+    const TQuizState& s = f.QuizState();
+    if (s.iQuiz == QuizCountries) {
+        for (size_t i = 0; i < s.cbCountries.size(); ++i) {
+            const bool tick = i < s.sAnswer.size() && s.sAnswer[i] == '1';
+            s.cbCountries[i]->SetChecked(correct || i != 0 ? tick : !tick);
+        }
+        return;
+    }
+    TComboBox* list = s.cobQuiz[static_cast<size_t>(QuizListIndex[static_cast<size_t>(s.iQuiz)])];
+    for (int i = 0; i < list->count(); ++i) {
+        const std::string item = list->Items()[static_cast<size_t>(i)];
+        const bool expected = item == s.sAnswer || item == s.sAnswer2;
+        if (expected == correct) {
+            list->SetItemIndex(i);
+            return;
+        }
+    }
+    Fail("no item to choose in " + FromQ(list->objectName()));
+}
+
+// One quiz kind: the first question answered correctly, the second falsely.
+void ShootQuiz(TfLakes& f, TMenuItem* item, const std::string& name)
+{
+    item->trigger();
+    f.btQuestion->click();   // Start: the first question
+    Answer(f, true);
+    f.btQuestion->click();   // Answer
+    Save(&f, ("main-" + name).c_str());
+    f.btQuestion->click();   // Question: the second one
+    Answer(f, false);
+    f.btQuestion->click();
+    Save(&f, ("main-" + name + "-false").c_str());
+}
+
+// The warning of a set-up that asks for more questions than there are lakes.
+void ShootWarning(TfLakes& f)
+{
+    OnNextModal([](QWidget* box) {
+        auto* edit = box->findChild<QLineEdit*>();
+        if (edit)
+            edit->setText(QStringLiteral("500"));
+        PressOk(box);
+    });
+    f.mOptionsQuestions->trigger();
+    OnNextModal([](QWidget* box) {
+        Save(box, "warning");
+        PressOk(box);
+    });
+    f.mQuizRegion->trigger();
+    if (f.QuizState().iQuestionsOpt == 500)
+        Fail("the number of questions was not lowered");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER LAKES_FILE\n", argv[0]);
+        return 2;
+    }
+    outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(outputFolder);
+
+    // The program reads lakes.txt from its working folder.
+    QTemporaryDir work;
+    if (!QFile::copy(QString::fromLocal8Bit(argv[2]), work.filePath(QStringLiteral("lakes.txt")))) {
+        std::fprintf(stderr, "screenshots: cannot read %s\n", argv[2]);
+        return 1;
+    }
+    QDir::setCurrent(work.path());
+
+    TfLakes lakes;
+    TfHelp help;
+    RandSeed(kSeed);
+    lakes.show();
+    QCoreApplication::processEvents();
+
+    ShootQuiz(lakes, lakes.mQuizRegion, "region");
+    ShootQuiz(lakes, lakes.mQuizCountries, "countries");
+    ShootQuiz(lakes, lakes.mQuizArea, "area");
+    ShootQuiz(lakes, lakes.mQuizLargest, "largest");
+    ShootWarning(lakes);
+    lakes.mHelpHelp->trigger();
+    Save(&help, "help");
+    return failed ? 1 : 0;
+}
