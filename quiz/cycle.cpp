@@ -97,7 +97,7 @@ void QuizReset(TQuizState& s)
     s.iQuestion = 0;
     s.iCorrect = 0;
     if (s.iQuiz == QuizLargest) {
-        const auto largest = LargestLakes(s.aLakes, s.aCountries);
+        const auto& largest = LargestLakesOf(s);
         s.aDone.assign(largest.size(), false);
         // A country that no lake names as its largest lake cannot be asked.
         for (size_t i = 0; i < largest.size(); ++i)

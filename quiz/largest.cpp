@@ -11,22 +11,12 @@ namespace {
 constexpr size_t kChoices = 10;
 
 
-int32_t LargestLakeOf(const TLakes& lakes, const std::string& country)
-{
-    int32_t answer = -1;
-    for (size_t j = 0; j < lakes.size(); ++j) {
-        const auto& in = lakes[j].LargestIn;
-        if (std::find(in.begin(), in.end(), country) != in.end())
-            answer = static_cast<int32_t>(j);
-    }
-    return answer;
-}
-
 } // namespace
 
 std::vector<int32_t> LargestLakes(const TLakes& lakes, const TCountries& countries)
 {
     std::unordered_map<std::string_view, int32_t> lastLake;
+    lastLake.reserve(countries.size());
     for (size_t j = 0; j < lakes.size(); ++j) {
         for (const auto& country : lakes[j].LargestIn)
             lastLake[country] = static_cast<int32_t>(j);
@@ -42,7 +32,18 @@ std::vector<int32_t> LargestLakes(const TLakes& lakes, const TCountries& countri
 
 int32_t AskableCountries(const TLakes& lakes, const TCountries& countries)
 {
-    const auto largest = LargestLakes(lakes, countries);
+    return AskableCountries(LargestLakes(lakes, countries));
+}
+
+const std::vector<int32_t>& LargestLakesOf(TQuizState& s)
+{
+    if (s.aLargest.size() != s.aCountries.size())
+        s.aLargest = LargestLakes(s.aLakes, s.aCountries);
+    return s.aLargest;
+}
+
+int32_t AskableCountries(const std::vector<int32_t>& largest)
+{
     return static_cast<int32_t>(std::count_if(largest.begin(), largest.end(),
                                               [](int32_t lake) { return lake >= 0; }));
 }
@@ -80,7 +81,7 @@ void SetUpLargestQuestion(TQuizState& s)
     s.aDone[static_cast<size_t>(c)] = true;
     const std::string& country = s.aCountries[static_cast<size_t>(c)];
     fLakes->edCountry->SetText(country);
-    const int32_t answer = LargestLakeOf(s.aLakes, country);
+    const int32_t answer = LargestLakesOf(s)[static_cast<size_t>(c)];
     if (answer < 0) {
         s.sAnswer.clear();
         fLakes->cobLakes->Clear();

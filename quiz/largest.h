@@ -11,6 +11,10 @@ std::vector<int32_t> LargestLakes(const TLakes& lakes, const TCountries& countri
 
 // The countries a largest-lake quiz can ask: those with a largest lake.
 int32_t AskableCountries(const TLakes& lakes, const TCountries& countries);
+int32_t AskableCountries(const std::vector<int32_t>& largest);
+
+// LargestLakes of the state's tables, worked out once.
+const std::vector<int32_t>& LargestLakesOf(TQuizState& s);
 
 // Fills the lake list with the answer lake and up to nine other lakes of its
 // region with different names, sorted, the first one chosen.

@@ -51,6 +51,9 @@ struct TQuizState {
     std::vector<bool> aDone;
     TLakes aLakes;
     TCountries aCountries;
+    // The largest lake of each country (-1 for none); filled when first needed,
+    // since the tables never change once read.
+    std::vector<int32_t> aLargest;
     TQuizLabels laQuiz{};
     TQuizLists cobQuiz{};
     TCountryBoxes cbCountries{};

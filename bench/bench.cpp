@@ -1,0 +1,475 @@
+// The benchmark driver. Prints, as Markdown tables:
+//  1. start-up to the first paint, Orvanta beside a bare Qt window;
+//  2. ReadLakes on generated files of 10^3 to 10^6 data lines, beside a plain
+//     loop that only reads the same file line by line;
+//  3. the question and answer steps of each quiz kind on 10^5 lakes;
+//  4. the peak resident size after start-up, beside the bare window.
+// Every figure is a median over repeated runs; every ratio is taken within
+// this run. It measures only: nothing here passes or fails.
+//
+//   orvanta_bench [--quick]      the whole table (--quick: fewer runs)
+//   orvanta_bench --read DIR     one ReadLakes in DIR (a child of the above)
+//   orvanta_bench --read-heap DIR  the same, counting the heap
+//   orvanta_bench --plain FILE   one plain loop over FILE (likewise)
+
+#include "data/reader.h"
+#include "data/rtl.h"
+#include "ui/help.h"
+#include "ui/lakes.h"
+
+#include <QApplication>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <new>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+// ---- Heap accounting: every allocation of this process, in usable bytes.
+
+namespace {
+bool gCounting = false;   // only the memory runs count: counting costs time
+std::atomic<long long> gLive{0};
+std::atomic<long long> gPeak{0};
+
+void* Counted(size_t n)
+{
+    void* p = std::malloc(n ? n : 1);
+    if (!p)
+        throw std::bad_alloc();
+    if (!gCounting)
+        return p;
+    const long long live = gLive.fetch_add(static_cast<long long>(malloc_usable_size(p)),
+                                           std::memory_order_relaxed)
+                           + static_cast<long long>(malloc_usable_size(p));
+    long long peak = gPeak.load(std::memory_order_relaxed);
+    while (live > peak && !gPeak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+
+void Uncounted(void* p)
+{
+    if (!p)
+        return;
+    if (gCounting)
+        gLive.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+} // namespace
+
+void* operator new(size_t n) { return Counted(n); }
+void* operator new[](size_t n) { return Counted(n); }
+void operator delete(void* p) noexcept { Uncounted(p); }
+void operator delete[](void* p) noexcept { Uncounted(p); }
+void operator delete(void* p, size_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, size_t) noexcept { Uncounted(p); }
+
+namespace {
+
+// ---- Small helpers.
+
+long long NowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+long PeakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+std::string Fmt(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Runs a program in a folder and gives back what it wrote to stdout. The
+// environment carries the moment just before the process was made.
+std::string RunChild(const std::vector<std::string>& args, const fs::path& dir)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    const std::string t0 = std::to_string(NowNs());
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            dup2(null, 2);
+        close(out[0]);
+        close(out[1]);
+        if (chdir(dir.c_str()) != 0)
+            _exit(127);
+        setenv("ORVANTA_BENCH_T0", t0.c_str(), 1);
+        std::vector<char*> argv;
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return text;
+}
+
+std::string SelfPath()
+{
+    return fs::read_symlink("/proc/self/exe").string();
+}
+
+// ---- The machine.
+
+std::string Machine()
+{
+    std::string cpu = "unknown CPU";
+    std::ifstream info("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(info, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            cpu = line.substr(line.find(':') + 2);
+            break;
+        }
+    }
+    long memKiB = 0;
+    std::ifstream mem("/proc/meminfo");
+    while (std::getline(mem, line)) {
+        if (line.rfind("MemTotal:", 0) == 0)
+            memKiB = std::strtol(line.c_str() + 9, nullptr, 10);
+    }
+    std::ostringstream text;
+    text << sysconf(_SC_NPROCESSORS_ONLN) << " CPUs (" << cpu << "), "
+         << Fmt("%.1f", static_cast<double>(memKiB) / 1048576.0) << " GiB memory, Qt "
+         << qVersion() << ", " << (std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default")
+         << " platform";
+    return text.str();
+}
+
+// ---- Generated lake files.
+
+std::string PadChars(const std::string& text, size_t width, bool right = false)
+{
+    const size_t n = Utf8Length(text);
+    const std::string pad(n < width ? width - n : 0, ' ');
+    return right ? pad + text : text + pad;
+}
+
+// At most nine characters, so that three of them fit the countries column.
+std::string CountryName(size_t c) { return "Lañd" + std::to_string(c); }
+
+std::string AreaText(int value, bool separator)
+{
+    const std::string digits = std::to_string(value);
+    if (!separator || digits.size() <= 3)
+        return digits;
+    const size_t head = digits.size() - 3;
+    return digits.substr(0, head) + "," + digits.substr(head);
+}
+
+// A valid file of `lines` data lines: multi-byte names, one country for
+// every ten lakes, each lake in one to three countries, and every country
+// named as the largest of one lake, so that all four quiz kinds can run.
+std::string LakeFileBytes(size_t lines)
+{
+    std::mt19937 random(static_cast<uint32_t>(lines));
+    const size_t countries = std::max<size_t>(lines / 10, 10);
+    const char regions[] = {'E', 'M', 'N', 'R', 'S'};
+    std::string bytes = "# generated for the benchmark\n";
+    bytes.reserve(lines * 90);
+    for (size_t j = 0; j < lines; ++j) {
+        const std::string name = "Järvi Ōzero " + std::to_string(j);
+        std::string list = CountryName(random() % countries);
+        for (size_t k = random() % 3; k > 0; --k)
+            list += ", " + CountryName(random() % countries);
+        const int km = static_cast<int>(random() % 99999) + 1;
+        const int mi = static_cast<int>(static_cast<double>(km) / 2.58999);
+        std::string line = PadChars(name, 25) + PadChars(list, 35)
+                           + PadChars(AreaText(km, j % 2 == 0), 6, true) + "    "
+                           + PadChars(AreaText(mi, false), 5, true) + " "
+                           + regions[random() % 5];
+        if (j < countries) {
+            line += ' ';
+            line += CountryName(j);
+            line += '?';
+        }
+        bytes += line;
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+fs::path WriteLakeFile(const fs::path& root, size_t lines)
+{
+    const fs::path dir = root / std::to_string(lines);
+    fs::create_directories(dir);
+    std::ofstream(dir / "lakes.txt", std::ios::binary) << LakeFileBytes(lines);
+    return dir;
+}
+
+// ---- Children of the reading benchmark.
+
+size_t HeapBytes(const std::string& s)
+{
+    return s.capacity() > 15 ? s.capacity() + 1 : 0;
+}
+
+size_t ListBytes(const std::vector<std::string>& list)
+{
+    size_t bytes = list.capacity() * sizeof(std::string);
+    for (const auto& s : list)
+        bytes += HeapBytes(s);
+    return bytes;
+}
+
+// The memory that the two tables hold: the records and every string's and
+// vector's capacity.
+size_t TableBytes(const TLakes& lakes, const TCountries& countries)
+{
+    size_t bytes = lakes.capacity() * sizeof(TLake) + ListBytes(countries);
+    for (const auto& lake : lakes)
+        bytes += HeapBytes(lake.Name) + ListBytes(lake.Countries) + HeapBytes(lake.Region)
+                 + ListBytes(lake.LargestIn);
+    return bytes;
+}
+
+// One ReadLakes; with `count`, the heap is counted (and the time is not the
+// figure to take).
+int ReadChild(const char* dir, bool count)
+{
+    if (chdir(dir) != 0)
+        return 1;
+    gCounting = count;
+    const long rssBefore = PeakResidentKiB();
+    const long long heapBefore = gLive.load();
+    gPeak = heapBefore;
+    TLakes lakes;
+    TCountries countries;
+    const long long t = NowNs();
+    ReadLakes(lakes, countries);
+    const long long elapsed = NowNs() - t;
+    const long long heapPeak = gPeak.load() - heapBefore;
+    const long rssAfter = PeakResidentKiB();
+    std::printf("%lld %lld %zu %ld %zu\n", elapsed / 1000, heapPeak, TableBytes(lakes, countries),
+                rssAfter - rssBefore, lakes.size());
+    return 0;
+}
+
+// The floor: std::getline on an ifstream, touching every line.
+int PlainChild(const char* file)
+{
+    const long long t = NowNs();
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    size_t lines = 0, bytes = 0;
+    while (std::getline(in, line)) {
+        ++lines;
+        bytes += line.size() + (line.empty() ? 0 : static_cast<unsigned char>(line[0]) & 1);
+    }
+    const long long elapsed = NowNs() - t;
+    std::printf("%lld %zu %zu\n", elapsed / 1000, lines, bytes);
+    return 0;
+}
+
+// ---- 1 and 4: start-up.
+
+void StartUp(int runs)
+{
+    const fs::path bin = ORVANTA_BENCH_DIR;
+    const fs::path dir = fs::temp_directory_path() / ("orvanta-bench-start-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(ORVANTA_SOURCE_DIR) / "lakes.txt", dir / "lakes.txt",
+                  fs::copy_options::overwrite_existing);
+    const std::vector<std::string> bare = {(bin / "orvanta_bench_bare").string()};
+    const std::vector<std::string> ours = {(bin / "orvanta_bench_start").string()};
+    // One unmeasured run of each loads the libraries into the page cache.
+    RunChild(bare, dir);
+    RunChild(ours, dir);
+    std::vector<double> bareUs, oursUs, bareKiB, oursKiB;
+    for (int r = 0; r < runs; ++r) {
+        for (int which = 0; which < 2; ++which) {
+            double us = 0, kib = 0;
+            std::istringstream(RunChild(which ? ours : bare, dir)) >> us >> kib;
+            (which ? oursUs : bareUs).push_back(us);
+            (which ? oursKiB : bareKiB).push_back(kib);
+        }
+    }
+    fs::remove_all(dir);
+    const double bt = Median(bareUs) / 1000, ot = Median(oursUs) / 1000;
+    const double bm = Median(bareKiB) / 1024, om = Median(oursKiB) / 1024;
+    std::printf("\n### 1 and 4. Start-up to the first paint, with the shipped lakes.txt (median of %d runs each)\n\n", runs);
+    std::printf("| program | time to first paint | peak resident size |\n|---|---:|---:|\n");
+    std::printf("| bare Qt window (menu bar, one label) | %.1f ms | %.1f MiB |\n", bt, bm);
+    std::printf("| Orvanta | %.1f ms | %.1f MiB |\n", ot, om);
+    std::printf("| ratio (goal: at most 1.30) | **%.2f** | **%.2f** |\n", ot / bt, om / bm);
+}
+
+// ---- 2: reading.
+
+void Reading(const fs::path& root, bool quick)
+{
+    std::printf("\n### 2. Reading: ReadLakes beside a plain std::getline loop over the same file\n\n");
+    std::printf("| data lines | file | runs | ReadLakes | per line | plain loop | ratio (goal at 10^6: at most 3) "
+                "| heap peak | table | peak / table (goal: at most 2) | resident growth |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    const std::string self = SelfPath();
+    for (size_t lines : {size_t{1000}, size_t{10000}, size_t{100000}, size_t{1000000}}) {
+        const fs::path dir = WriteLakeFile(root, lines);
+        const double fileMiB = static_cast<double>(fs::file_size(dir / "lakes.txt")) / 1048576.0;
+        const int runs = quick ? 3 : (lines >= 1000000 ? 9 : 15);
+        std::vector<double> readUs, plainUs, heap, table, rss;
+        for (int r = 0; r < runs; ++r) {
+            double us = 0, peak = 0, bytes = 0, grew = 0;
+            std::istringstream(RunChild({self, "--read-heap", dir.string()}, dir)) >> us >> peak >> bytes;
+            heap.push_back(peak);
+            table.push_back(bytes);
+            std::istringstream(RunChild({self, "--read", dir.string()}, dir)) >> us >> peak >> bytes >> grew;
+            readUs.push_back(us);
+            rss.push_back(grew);
+            std::istringstream(RunChild({self, "--plain", (dir / "lakes.txt").string()}, dir)) >> us;
+            plainUs.push_back(us);
+        }
+        fs::remove_all(dir);
+        const double read = Median(readUs), plain = Median(plainUs);
+        const double peak = Median(heap) / 1048576.0, size = Median(table) / 1048576.0;
+        std::printf("| %zu | %.1f MiB | %d | %.2f ms | %.0f ns | %.2f ms | **%.2f** | %.1f MiB | %.1f MiB | **%.2f** | %.1f MiB |\n",
+                    lines, fileMiB, runs, read / 1000, read * 1000 / static_cast<double>(lines),
+                    plain / 1000, read / plain, peak, size, peak / size, Median(rss) / 1024);
+    }
+}
+
+// ---- 3: answering.
+
+double TimeUs(const std::function<void()>& step)
+{
+    const long long t = NowNs();
+    step();
+    const double us = static_cast<double>(NowNs() - t) / 1000.0;
+    QApplication::processEvents();   // paints, outside the measurement
+    return us;
+}
+
+void Answering(const fs::path& root, int argc, char* argv[], bool quick)
+{
+    const size_t lines = 100000;
+    const fs::path dir = WriteLakeFile(root, lines);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    auto* lakes = new TfLakes;
+    auto* help = new TfHelp;
+    lakes->show();
+    QApplication::processEvents();
+
+    struct Kind {
+        const char* title;
+        TMenuItem* item;
+    };
+    const Kind kinds[] = {{"lake region", lakes->mQuizRegion},
+                          {"lake countries", lakes->mQuizCountries},
+                          {"lake area", lakes->mQuizArea},
+                          {"country's largest lake", lakes->mQuizLargest}};
+    const int rounds = quick ? 2 : 7;
+    std::printf("\n### 3. Answering on %zu lakes (%zu countries), in the handler (median of %d quizzes; question and answer: of %d steps)\n\n",
+                lakes->QuizState().aLakes.size(), lakes->QuizState().aCountries.size(), rounds,
+                rounds * 18);
+    std::printf("| quiz kind | set-up (menu) | \"Start\" (reset and first question) | \"Question\" | \"Answer\" | slowest step |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    for (const auto& kind : kinds) {
+        std::vector<double> setUp, start, question, answer;
+        double slowest = 0;
+        for (int r = 0; r < rounds; ++r) {
+            setUp.push_back(TimeUs([&] { kind.item->Click(); }));
+            start.push_back(TimeUs([&] { lakes->btQuestion->click(); }));
+            // Of the 20 questions, 19 answers and 18 further questions: the
+            // last answer would end the quiz with a modal box.
+            for (int q = 0; q < 18; ++q) {
+                answer.push_back(TimeUs([&] { lakes->btQuestion->click(); }));
+                question.push_back(TimeUs([&] { lakes->btQuestion->click(); }));
+            }
+            answer.push_back(TimeUs([&] { lakes->btQuestion->click(); }));
+            for (const auto* v : {&setUp, &start, &question, &answer})
+                slowest = std::max(slowest, *std::max_element(v->begin(), v->end()));
+        }
+        std::printf("| %s | %.3f ms | %.3f ms | %.3f ms | %.3f ms | %.3f ms |\n", kind.title,
+                    Median(setUp) / 1000, Median(start) / 1000, Median(question) / 1000,
+                    Median(answer) / 1000, slowest / 1000);
+    }
+    std::printf("\nGoal: each step under 5 ms.\n");
+    delete help;
+    delete lakes;
+    fs::current_path(previous);
+    fs::remove_all(dir);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && std::strcmp(argv[1], "--read") == 0)
+        return ReadChild(argv[2], false);
+    if (argc == 3 && std::strcmp(argv[1], "--read-heap") == 0)
+        return ReadChild(argv[2], true);
+    if (argc == 3 && std::strcmp(argv[1], "--plain") == 0)
+        return PlainChild(argv[2]);
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    const fs::path root = fs::temp_directory_path() / ("orvanta-bench-" + std::to_string(getpid()));
+    fs::create_directories(root);
+    std::printf("## Orvanta benchmark\n\nMachine: %s\n", Machine().c_str());
+    std::fflush(stdout);
+    StartUp(quick ? 5 : 15);
+    std::fflush(stdout);
+    Reading(root, quick);
+    std::fflush(stdout);
+    Answering(root, argc, argv, quick);
+    fs::remove_all(root);
+    return 0;
+}
