@@ -106,10 +106,6 @@ private slots:
         p.Choose(p.lakes->mQuizArea);
         TComboBox* list = p.lakes->cobArea;
         QCOMPARE(list->Items().size(), size_t(14));
-        // Known fault: with DejaVu Sans at 18 pixels the longer intervals
-        // ("between 5000 and 10000" needs 232 of 215 pixels) are cut at the
-        // designed width of 240; the designed font was narrower.
-        QEXPECT_FAIL("", "area intervals are wider than the list with DejaVu Sans", Continue);
         QCOMPARE(TooWide(list->font(), TextWidth(list), list->Items()), QStringList());
     }
 

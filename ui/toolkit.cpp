@@ -24,7 +24,10 @@ std::string FromQ(const QString& s)
 
 QFont FontOfHeight(int pixels, bool bold, bool underline)
 {
+    // The window was laid out for a face of Arial's widths; Liberation Sans
+    // has them, and the system's own face stands in where it is missing.
     QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans"), font.family()});
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -38,6 +38,7 @@ struct TBounds {
     int Left, Top, Width, Height;
 };
 
+// The window face: Liberation Sans, or the system's own face.
 QFont FontOfHeight(int pixels, bool bold = false, bool underline = false);
 // "Consolas", or a fixed-pitch face of the system where it is missing.
 QFont FixedFont(int pixels);
