@@ -168,14 +168,10 @@ int32_t SuccessRate(int32_t correct, int32_t questions)
 
 std::string EvalText(int32_t n, const std::string& suffix)
 {
-    std::string t = " " + std::to_string(n);
-    if (n < 10)
-        t = "  " + t;
-    else if (n < 100)
-        t = " " + t;
+    // One blank, two more before a single digit or one more before two
+    // digits, and a last one in place of a missing suffix.
+    size_t blanks = 1 + (n < 10 ? 2 : n < 100 ? 1 : 0);
     if (suffix.empty())
-        t = " " + t;
-    else
-        t += suffix;
-    return t;
+        ++blanks;
+    return std::string(blanks, ' ') + std::to_string(n) + suffix;
 }
