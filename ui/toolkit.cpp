@@ -4,10 +4,15 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QIconEngine>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -70,6 +75,107 @@ private:
 
 constexpr int kListItemHeight = 25;
 constexpr int kGridRowHeight = 27;
+constexpr int kGridCellPadding = 1;   // left and right of a cell's text
+
+// Draws a grid cell with narrow margins, so that a title fills its column as
+// on the design: the cell's background, its text 1 pixel from either edge
+// (cut off, not shortened, where it is too long) and the focus frame.
+class TGridCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                : QPalette::Inactive;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, QPalette::Text));
+        painter->drawText(opt.rect.adjusted(kGridCellPadding, 0, -kGridCellPadding, 0),
+                          static_cast<int>(opt.displayAlignment) | Qt::TextSingleLine, opt.text);
+        painter->restore();
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(opt);
+            focus.backgroundColor = opt.palette.color(group, QPalette::Base);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+};
+
+// An icon made of image files of fixed square sizes. A file is decoded only
+// when a pixmap of about its size is first asked for, not when the icon is
+// made: most platforms show one or two of the sizes, some none.
+class TLazyIconEngine : public QIconEngine {
+public:
+    TLazyIconEngine(QString pattern, std::vector<int> sizes)
+        : fPattern(std::move(pattern)), fSizes(std::move(sizes))
+    {
+        std::sort(fSizes.begin(), fSizes.end());
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (fSizes.empty() || size.isEmpty())
+            return {};
+        const int best = BestSize(size);
+        QPixmap& image = fImages[best];
+        if (image.isNull())
+            image = QPixmap(fPattern.arg(best));
+        QPixmap shown = image;
+        if (!shown.isNull() && (shown.width() > size.width() || shown.height() > size.height()))
+            shown = shown.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || shown.isNull())
+            return shown;
+        QStyleOption opt;
+        opt.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, shown, &opt);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        if (fSizes.empty())
+            return {};
+        const int best = BestSize(size);
+        return QSize(best, best).boundedTo(size);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int s : fSizes)
+            sizes.append(QSize(s, s));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new TLazyIconEngine(*this); }
+
+private:
+    // The smallest size that covers the request, else the largest there is.
+    int BestSize(const QSize& size) const
+    {
+        const int wanted = std::max(size.width(), size.height());
+        for (const int s : fSizes) {
+            if (s >= wanted)
+                return s;
+        }
+        return fSizes.back();
+    }
+
+    QString fPattern;
+    std::vector<int> fSizes;
+    std::map<int, QPixmap> fImages;
+};
 
 std::string DisplayLineBreaks(std::string_view text)
 {
@@ -99,6 +205,11 @@ std::mt19937& Generator()
 }
 
 } // namespace
+
+QIcon IconFromFiles(const QString& pattern, std::vector<int> sizes)
+{
+    return QIcon(new TLazyIconEngine(pattern, std::move(sizes)));
+}
 
 TLabel::TLabel(QWidget* parent, const char* name, int left, int top, std::string_view caption)
     : QLabel(parent)
@@ -158,7 +269,17 @@ TComboBox::TComboBox(QWidget* parent, const char* name, TBounds b) : QComboBox(p
 {
     Place(this, name, b);
     setEditable(false);
-    view()->setItemDelegate(new TItemHeightDelegate(this, kListItemHeight));
+}
+
+void TComboBox::showPopup()
+{
+    // The items get their height when the list is first opened: asking for
+    // the list earlier would build every drop-down's popup at start-up.
+    if (!fItemHeightSet) {
+        view()->setItemDelegate(new TItemHeightDelegate(this, kListItemHeight));
+        fItemHeightSet = true;
+    }
+    QComboBox::showPopup();
 }
 
 void TComboBox::Clear()
@@ -225,8 +346,9 @@ TStringGrid::TStringGrid(QWidget* parent, const char* name, TBounds b, int cols,
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
-    // Narrow cell margins, so that a title fills its column as on the design.
-    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 1px; }"));
+    // Narrow cell margins, drawn by a delegate rather than a style sheet,
+    // which would put the whole grid under the slower style-sheet style.
+    setItemDelegate(new TGridCellDelegate(this));
     for (int row = 0; row < rows; ++row) {
         setRowHeight(row, kGridRowHeight);
         for (int col = 0; col < cols; ++col) {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,10 @@ struct TBounds {
 QFont FontOfHeight(int pixels, bool bold = false, bool underline = false);
 // "Consolas", or a fixed-pitch face of the system where it is missing.
 QFont FixedFont(int pixels);
+
+// An icon of square images, one file a size: pattern holds %1 for the size.
+// Each file is read when a pixmap of about its size is first needed.
+QIcon IconFromFiles(const QString& pattern, std::vector<int> sizes);
 
 // A label that sizes itself to its caption.
 class TLabel : public QLabel {
@@ -91,9 +96,11 @@ public:
     void SetItemIndex(int index) { setCurrentIndex(index); }
     // The text of the chosen item; empty when none is chosen.
     std::string Text() const;
+    void showPopup() override;
 
 private:
     std::vector<std::string> fItems;
+    bool fItemHeightSet = false;
 };
 
 // A check box that sizes itself to its caption.
