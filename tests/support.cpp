@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
+
 namespace test {
 
 namespace {
@@ -128,6 +130,34 @@ Program::Program(const std::string& lakeFile, uint32_t seed)
     lakes = std::make_unique<TfLakes>();
     help = std::make_unique<TfHelp>();
     RandSeed(seed);
+}
+
+bool Shown(const QWidget* w)
+{
+    return !w->isHidden();
+}
+
+int32_t Rate(int32_t correct, int32_t asked)
+{
+    return static_cast<int32_t>(std::lrint(static_cast<double>(correct) / asked * 100.0));
+}
+
+void VerifyControlsOf(const TfLakes& f, int kind)
+{
+    const bool lakeKind = kind != QuizLargest;
+    QCOMPARE(Shown(f.laLake), lakeKind);
+    QCOMPARE(Shown(f.edLake), lakeKind);
+    QCOMPARE(Shown(f.laCountry), !lakeKind);
+    QCOMPARE(Shown(f.edCountry), !lakeKind);
+    QCOMPARE(Shown(f.laRegion), kind == QuizRegion);
+    QCOMPARE(Shown(f.cobRegion), kind == QuizRegion);
+    QCOMPARE(Shown(f.laCountries), kind == QuizCountries);
+    QCOMPARE(Shown(f.cbCountry1), kind == QuizCountries);
+    QCOMPARE(Shown(f.laArea), kind == QuizArea);
+    QCOMPARE(Shown(f.cobArea), kind == QuizArea);
+    QCOMPARE(Shown(f.laUArea), kind == QuizArea);
+    QCOMPARE(Shown(f.laLake2), kind == QuizLargest);
+    QCOMPARE(Shown(f.cobLakes), kind == QuizLargest);
 }
 
 std::vector<LakeSpec> ThirtyLakesEightInRussia()

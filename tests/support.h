@@ -93,6 +93,17 @@ struct Program {
     void Press() { lakes->btQuestion->click(); }
 };
 
+// Whether a control is shown on its window (the tests seldom show the window itself).
+bool Shown(const QWidget* w);
+
+// The success rate as the user reckons it: the quotient times 100, rounded
+// to the nearest, a tie to the even neighbour.
+int32_t Rate(int32_t correct, int32_t asked);
+
+// Checks that exactly the controls of a quiz kind are shown among those a
+// set-up shows or hides.
+void VerifyControlsOf(const TfLakes& f, int kind);
+
 // The sample tables the tests use.
 std::vector<LakeSpec> ThirtyLakesEightInRussia();
 

@@ -91,34 +91,8 @@ std::string LakeFileOf(const std::string& name)
     return Fixture(name);
 }
 
-// Whether a control is shown on its window (the tests never show the window itself).
-bool Shown(const QWidget* w) { return !w->isHidden(); }
-
-// The success rate as the user reckons it: the quotient times 100, rounded
-// to the nearest, a tie to the even neighbour.
-int32_t Rate(int32_t correct, int32_t asked)
-{
-    return static_cast<int32_t>(std::lrint(static_cast<double>(correct) / asked * 100.0));
-}
-
-// The controls a quiz kind shows, and the ones it hides.
-void CheckControlsOf(const TfLakes& f, int kind)
-{
-    const bool lakeKind = kind != QuizLargest;
-    QCOMPARE(Shown(f.laLake), lakeKind);
-    QCOMPARE(Shown(f.edLake), lakeKind);
-    QCOMPARE(Shown(f.laCountry), !lakeKind);
-    QCOMPARE(Shown(f.edCountry), !lakeKind);
-    QCOMPARE(Shown(f.laRegion), kind == QuizRegion);
-    QCOMPARE(Shown(f.cobRegion), kind == QuizRegion);
-    QCOMPARE(Shown(f.laCountries), kind == QuizCountries);
-    QCOMPARE(Shown(f.cbCountry1), kind == QuizCountries);
-    QCOMPARE(Shown(f.laArea), kind == QuizArea);
-    QCOMPARE(Shown(f.cobArea), kind == QuizArea);
-    QCOMPARE(Shown(f.laUArea), kind == QuizArea);
-    QCOMPARE(Shown(f.laLake2), kind == QuizLargest);
-    QCOMPARE(Shown(f.cobLakes), kind == QuizLargest);
-}
+using test::Rate;
+using test::Shown;
 
 TComboBox* ListOf(const TfLakes& f, int kind)
 {
@@ -232,7 +206,7 @@ void RunQuiz(test::Program& p, int kind, RunSeen& seen)
     QCOMPARE(s.iQuestionsOpt, 20);
     p.robot.Clear();
     p.Choose(items[kind]);
-    CheckControlsOf(f, kind);
+    test::VerifyControlsOf(f, kind);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(p.robot.shown.size(), size_t(s.iQuestions < 20 ? 1 : 0));

@@ -136,7 +136,8 @@ bool TakesNumber(const std::string& text, int32_t& value)
     return true;
 }
 
-bool Shown(const QWidget* w) { return !w->isHidden(); }
+using test::Rate;
+using test::Shown;
 
 // A score cell: the number right-aligned in five characters, or in four
 // before the suffix.
@@ -144,13 +145,6 @@ std::string Cell(int32_t n, const std::string& suffix)
 {
     std::string digits = std::to_string(n) + suffix;
     return std::string(digits.size() < 5 ? 5 - digits.size() : 0, ' ') + digits;
-}
-
-// The success rate as the user reckons it: the quotient times 100, rounded
-// to the nearest, a tie to the even neighbour.
-int32_t Rate(int32_t correct, int32_t asked)
-{
-    return static_cast<int32_t>(std::lrint(static_cast<double>(correct) / asked * 100.0));
 }
 
 // One session: the program, the user's random actions and what the user
@@ -661,20 +655,9 @@ private:
             return;
         }
         const int kind = s.iQuiz;
-        const bool lakeKind = kind != QuizLargest;
-        QCOMPARE(Shown(f.laLake), lakeKind);
-        QCOMPARE(Shown(f.edLake), lakeKind);
-        QCOMPARE(Shown(f.laCountry), !lakeKind);
-        QCOMPARE(Shown(f.edCountry), !lakeKind);
-        QCOMPARE(Shown(f.laRegion), kind == QuizRegion);
-        QCOMPARE(Shown(f.cobRegion), kind == QuizRegion);
-        QCOMPARE(Shown(f.laCountries), kind == QuizCountries);
-        QCOMPARE(Shown(f.cbCountry1), kind == QuizCountries);
-        QCOMPARE(Shown(f.laArea), kind == QuizArea);
-        QCOMPARE(Shown(f.cobArea), kind == QuizArea);
-        QCOMPARE(Shown(f.laUArea), kind == QuizArea);
-        QCOMPARE(Shown(f.laLake2), kind == QuizLargest);
-        QCOMPARE(Shown(f.cobLakes), kind == QuizLargest);
+        test::VerifyControlsOf(f, kind);
+        if (QTest::currentTestFailed())
+            return;
         if (kind == QuizArea)
             QCOMPARE(f.laUArea->Caption(), s.sUnit);
         // The country boxes shown are the first ones.
