@@ -178,6 +178,21 @@ private slots:
         QCOMPARE(p.lakes->btQuestion->accessibleName(), QStringLiteral("Question"));
     }
 
+    void scoreGridShouldDescribeItsRowsAsTheyChange()
+    {
+        test::Program p(ThirtyLakes());
+        TStringGrid* g = p.lakes->sgEval;
+        QCOMPARE(g->accessibleName(), QStringLiteral("Evaluation"));
+        QCOMPARE(g->accessibleDescription(), QStringLiteral("Questions; Correct; False; Success"));
+        p.Press();   // "Start": the first question
+        p.Press();   // "Answer": the score column is written
+        QCOMPARE(g->Cell(1, 0), std::string("    1"));
+        QStringList rows;
+        for (int row = 0; row < g->RowCount(); ++row)
+            rows << ToQ(g->Cell(0, row)) + " " + ToQ(g->Cell(1, row)).trimmed();
+        QCOMPARE(g->accessibleDescription(), rows.join(QStringLiteral("; ")));
+    }
+
     void namedControlsAndMenuItemsShouldExist_data()
     {
         QTest::addColumn<int>("row");

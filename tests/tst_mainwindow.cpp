@@ -154,17 +154,45 @@ private slots:
     {
         test::Program p(ThirtyLakes());
         TStringGrid* g = p.lakes->sgEval;
-        QCOMPARE(g->columnCount(), 2);
-        QCOMPARE(g->rowCount(), 4);
-        QCOMPARE(g->columnWidth(0), 95);
-        QCOMPARE(g->columnWidth(1), 61);
+        QCOMPARE(g->ColumnCount(), 2);
+        QCOMPARE(g->RowCount(), 4);
+        QCOMPARE(g->ColumnWidth(0), 95);
+        QCOMPARE(g->ColumnWidth(1), 61);
         const char* titles[] = {"Questions", "Correct", "False", "Success"};
         for (int row = 0; row < 4; ++row) {
             QCOMPARE(g->Cell(0, row), std::string(titles[row]));
-            QCOMPARE(g->item(row, 0)->text(), QString::fromLatin1(titles[row]));
             QCOMPARE(g->Cell(1, row), std::string());
         }
-        QCOMPARE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // The title column on the button colour, the score column on the base colour.
+        const QImage shot = g->grab().toImage();
+        const QRect title = g->CellRect(0, 1), score = g->CellRect(1, 1);
+        QCOMPARE(shot.pixelColor(title.right() - 2, title.center().y()), g->palette().color(QPalette::Button));
+        QCOMPARE(shot.pixelColor(score.center()), g->palette().color(QPalette::Base));
+    }
+
+    void scoreGridShouldTakeNoInput()
+    {
+        test::Program p(ThirtyLakes());
+        TStringGrid* g = p.lakes->sgEval;
+        p.lakes->show();
+        p.lakes->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.lakes.get()));
+        g->setFocus(Qt::TabFocusReason);
+        QVERIFY(g->hasFocus());
+        for (int key : {int(Qt::Key_X), int(Qt::Key_5), int(Qt::Key_Return), int(Qt::Key_F2),
+                        int(Qt::Key_Delete), int(Qt::Key_Backspace), int(Qt::Key_Down)})
+            QTest::keyClick(g, Qt::Key(key));
+        QTest::keyClicks(g, "abc 12");
+        QTest::mouseDClick(g, Qt::LeftButton, Qt::NoModifier, g->CellRect(1, 0).center());
+        const char* titles[] = {"Questions", "Correct", "False", "Success"};
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(g->Cell(0, row), std::string(titles[row]));
+            QCOMPARE(g->Cell(1, row), std::string());
+        }
+        QVERIFY(g->findChildren<QLineEdit*>().isEmpty());
+        // Tab goes on to the next control instead of walking the cells.
+        QTest::keyClick(g, Qt::Key_Tab);
+        QVERIFY(!g->hasFocus());
     }
 
     void regionListShouldOfferTheFiveRegions()

@@ -136,12 +136,12 @@ private slots:
         for (int row = 0; row < 4; ++row) {
             for (int col = 0; col < 2; ++col) {
                 const int needed = metrics.horizontalAdvance(ToQ(grid->Cell(col, row))) + padding;
-                QVERIFY2(needed <= grid->columnWidth(col),
+                QVERIFY2(needed <= grid->ColumnWidth(col),
                          qPrintable(ToQ(grid->Cell(col, row)) + " needs " + QString::number(needed)));
             }
         }
         // Four rows fill the grid's height.
-        QVERIFY(4 * grid->rowHeight(0) <= grid->viewport()->height());
+        QVERIFY(4 * grid->RowHeight(0) <= grid->contentsRect().height());
     }
 
     void quizTitlesShouldFitTheTitle()

@@ -151,8 +151,8 @@ void TfLakes::CreateLayout()
     laEval->adjustSize();
     sgEval = new TStringGrid(client, "sgEval", {984, 106, 160, 112}, 2, 4);
     sgEval->setFont(FixedFont(17));
-    sgEval->setColumnWidth(0, 95);
-    sgEval->setColumnWidth(1, 61);
+    sgEval->SetColumnWidth(0, 95);
+    sgEval->SetColumnWidth(1, 61);
     for (int row = 0; row < 4; ++row)
         sgEval->SetCell(0, row, kScoreTitles[static_cast<size_t>(row)]);
 

@@ -3,7 +3,7 @@
 #include "data/rtl.h"
 
 #include <QAbstractItemView>
-#include <QHeaderView>
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
 QString ToQ(std::string_view s)
 {
@@ -27,12 +28,32 @@ std::string FromQ(const QString& s)
     return s.toStdString();
 }
 
+namespace {
+
+// The first of `families` that is installed, alone, or all of them when none
+// is. A font of one family looks for stand-ins for a missing character only
+// when it meets one; a font of several families works out the stand-ins of
+// each of its faces and sizes when it is first used, at start-up.
+QStringList FirstInstalled(const QStringList& families)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return {family};
+    }
+    return families;
+}
+
+} // namespace
+
 QFont FontOfHeight(int pixels, bool bold, bool underline)
 {
     // The window was laid out for a face of Arial's widths; Liberation Sans
     // has them, and the system's own face stands in where it is missing.
+    static const QStringList families =
+        FirstInstalled({QStringLiteral("Liberation Sans"), QApplication::font().family()});
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Liberation Sans"), font.family()});
+    font.setFamilies(families);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -41,9 +62,11 @@ QFont FontOfHeight(int pixels, bool bold, bool underline)
 
 QFont FixedFont(int pixels)
 {
+    static const QStringList families =
+        FirstInstalled({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
+                        QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
     QFont font(QStringLiteral("Consolas"));
-    font.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
-                      QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPixelSize(pixels);
@@ -76,37 +99,8 @@ private:
 constexpr int kListItemHeight = 25;
 constexpr int kGridRowHeight = 27;
 constexpr int kGridCellPadding = 1;   // left and right of a cell's text
-
-// Draws a grid cell with narrow margins, so that a title fills its column as
-// on the design: the cell's background, its text 1 pixel from either edge
-// (cut off, not shortened, where it is too long) and the focus frame.
-class TGridCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (opt.state & QStyle::State_Active) ? QPalette::Normal
-                                                                                : QPalette::Inactive;
-        painter->save();
-        painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(group, QPalette::Text));
-        painter->drawText(opt.rect.adjusted(kGridCellPadding, 0, -kGridCellPadding, 0),
-                          static_cast<int>(opt.displayAlignment) | Qt::TextSingleLine, opt.text);
-        painter->restore();
-        if (opt.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(opt);
-            focus.backgroundColor = opt.palette.color(group, QPalette::Base);
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-        }
-    }
-};
+constexpr int kGridColumnWidth = 100;   // until the program sets one
+constexpr int kGridLine = 1;
 
 // An icon made of image files of fixed square sizes. A file is decoded only
 // when a pixmap of about its size is first asked for, not when the icon is
@@ -334,42 +328,118 @@ void TButton::SetCaption(std::string_view caption)
 }
 
 TStringGrid::TStringGrid(QWidget* parent, const char* name, TBounds b, int cols, int rows)
-    : QTableWidget(rows, cols, parent), fCells(static_cast<size_t>(cols * rows))
+    : QFrame(parent), fCols(cols), fRows(rows), fWidths(static_cast<size_t>(cols), kGridColumnWidth),
+      fCells(static_cast<size_t>(cols * rows)), fShown(static_cast<size_t>(cols * rows))
 {
     Place(this, name, b);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
-    // Narrow cell margins, drawn by a delegate rather than a style sheet,
-    // which would put the whole grid under the slower style-sheet style.
-    setItemDelegate(new TGridCellDelegate(this));
-    for (int row = 0; row < rows; ++row) {
-        setRowHeight(row, kGridRowHeight);
-        for (int col = 0; col < cols; ++col) {
-            auto* item = new QTableWidgetItem;
-            item->setFlags(col == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (col == 0)
-                item->setBackground(palette().button());
-            setItem(row, col, item);
-        }
-    }
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    Describe();
+}
+
+size_t TStringGrid::Index(int col, int row) const
+{
+    if (col < 0 || col >= fCols || row < 0 || row >= fRows)
+        throw std::out_of_range("TStringGrid: no cell " + std::to_string(col) + ", " + std::to_string(row));
+    return static_cast<size_t>(row * fCols + col);
 }
 
 const std::string& TStringGrid::Cell(int col, int row) const
 {
-    return fCells.at(static_cast<size_t>(row * columnCount() + col));
+    return fCells[Index(col, row)];
 }
 
 void TStringGrid::SetCell(int col, int row, std::string_view text)
 {
-    fCells.at(static_cast<size_t>(row * columnCount() + col)) = text;
-    item(row, col)->setText(ToQ(text));
+    const size_t i = Index(col, row);
+    fCells[i] = text;
+    fShown[i] = ToQ(text);
+    Describe();
+    update(CellRect(col, row));
+}
+
+void TStringGrid::SetColumnWidth(int col, int width)
+{
+    fWidths.at(static_cast<size_t>(col)) = width;
+    update();
+}
+
+int TStringGrid::RowHeight(int row) const
+{
+    Index(0, row);
+    return kGridRowHeight;
+}
+
+QRect TStringGrid::CellRect(int col, int row) const
+{
+    Index(col, row);
+    int left = contentsRect().left();
+    for (int c = 0; c < col; ++c)
+        left += fWidths[static_cast<size_t>(c)];
+    const int top = contentsRect().top() + row * kGridRowHeight;
+    return {left, top, ColumnWidth(col) - kGridLine, kGridRowHeight - kGridLine};
+}
+
+// The rows' texts for screen readers: "Questions 2; Correct 1; ...".
+void TStringGrid::Describe()
+{
+    QStringList rows;
+    for (int row = 0; row < fRows; ++row) {
+        QStringList cells;
+        for (int col = 0; col < fCols; ++col) {
+            const QString text = fShown[Index(col, row)].trimmed();
+            if (!text.isEmpty())
+                cells << text;
+        }
+        rows << cells.join(QLatin1Char(' '));
+    }
+    setAccessibleDescription(rows.join(QStringLiteral("; ")));
+}
+
+void TStringGrid::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);   // the sunken frame
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.setClipRect(area);
+    painter.fillRect(area, palette().base());
+    const QPalette::ColorGroup group = !isEnabled()      ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Normal
+                                                          : QPalette::Inactive;
+    painter.setFont(font());
+    painter.setPen(palette().color(group, QPalette::Text));
+    for (int row = 0; row < fRows; ++row) {
+        for (int col = 0; col < fCols; ++col) {
+            const QRect cell = CellRect(col, row);
+            if (col == 0)
+                painter.fillRect(cell, palette().button());
+            painter.drawText(cell.adjusted(kGridCellPadding, 0, -kGridCellPadding, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fShown[Index(col, row)]);
+        }
+    }
+    // The grid lines at the right and the bottom edge of every cell, as far
+    // as the cells reach.
+    QStyleOption option;
+    option.initFrom(this);
+    const QRgb gridColor = static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this));
+    painter.setPen(QColor::fromRgba(gridColor));
+    const QRect last = CellRect(fCols - 1, fRows - 1);
+    for (int row = 0; row < fRows; ++row) {
+        const int y = CellRect(0, row).bottom() + 1;
+        painter.drawLine(area.left(), y, last.right() + 1, y);
+    }
+    for (int col = 0; col < fCols; ++col) {
+        const int x = CellRect(col, 0).right() + 1;
+        painter.drawLine(x, area.top(), x, last.bottom() + 1);
+    }
+    // The focus frame on the first cell, where the table kept its current cell.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = CellRect(0, 0);
+        focus.backgroundColor = palette().color(group, QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 TMemo::TMemo(QWidget* parent, const char* name, TBounds b, std::string_view text)

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QFrame>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <cstdint>
 #include <functional>
@@ -127,14 +127,35 @@ private:
 };
 
 // A grid whose first column is a fixed title column; the user edits no cell.
-class TStringGrid : public QTableWidget {
+// It paints its cells itself, in a sunken frame: grid lines, the title column
+// on the button colour, the other cells on the base colour, each text in the
+// grid's font, left-aligned 1 pixel from the cell's edge and cut off where it
+// is too long. It takes the focus and then shows a focus frame on its first
+// cell; its accessible description holds the texts of its rows.
+class TStringGrid : public QFrame {
 public:
     TStringGrid(QWidget* parent, const char* name, TBounds b, int cols, int rows);
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string_view text);
+    int ColumnCount() const { return fCols; }
+    int RowCount() const { return fRows; }
+    int ColumnWidth(int col) const { return fWidths.at(static_cast<size_t>(col)); }
+    void SetColumnWidth(int col, int width);
+    int RowHeight(int row) const;
+    // The cell's area inside its grid lines, in the grid's coordinates.
+    QRect CellRect(int col, int row) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    size_t Index(int col, int row) const;
+    void Describe();
+
+    int fCols, fRows;
+    std::vector<int> fWidths;
     std::vector<std::string> fCells;
+    std::vector<QString> fShown;
 };
 
 // A read-only multi-line text box that wraps its lines.
