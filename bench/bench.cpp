@@ -12,6 +12,8 @@
 //   orvanta_bench --read-heap DIR  the same, counting the heap
 //   orvanta_bench --plain FILE   one plain loop over FILE (likewise)
 
+#include "firstpaint.h"
+
 #include "data/reader.h"
 #include "data/rtl.h"
 #include "ui/help.h"
@@ -87,22 +89,11 @@ namespace {
 
 // ---- Small helpers.
 
+using bench::PeakResidentKiB;
+
 long long NowNs()
 {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
-
-long PeakResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
+    return bench::MonotonicNs();
 }
 
 double Median(std::vector<double> v)
