@@ -188,6 +188,9 @@ void TfLakes::FormCreate()
     aLakes.clear();
     aCountries.clear();
     ReadLakes(aLakes, aCountries);
+    // The tables stay as read, so every country's largest lake is found now,
+    // once, rather than at the first largest-lake quiz.
+    LargestLakesOf(*this);
 
     iQuestionsOpt = DefaultQuestions;
     sUnitOpt = UnitKm;
