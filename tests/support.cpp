@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace test {
@@ -130,6 +131,35 @@ Program::Program(const std::string& lakeFile, uint32_t seed)
     lakes = std::make_unique<TfLakes>();
     help = std::make_unique<TfHelp>();
     RandSeed(seed);
+}
+
+std::map<std::string, LakeSpec> ByName(const std::vector<LakeSpec>& lakes)
+{
+    std::map<std::string, LakeSpec> byName;
+    for (const auto& l : lakes)
+        byName[l.name] = l;
+    return byName;
+}
+
+void ChooseItem(TComboBox* list, const std::string& text)
+{
+    const auto& items = list->Items();
+    const auto it = std::find(items.begin(), items.end(), text);
+    QVERIFY2(it != items.end(), text.c_str());
+    list->setCurrentIndex(static_cast<int>(it - items.begin()));
+    QCOMPARE(list->Text(), text);
+}
+
+void TickAllBoxes(TfLakes* f)
+{
+    for (TCheckBox* box : {f->cbCountry1, f->cbCountry2, f->cbCountry3, f->cbCountry4, f->cbCountry5})
+        box->setChecked(true);
+}
+
+void VerifyNoBoxTicked(const TfLakes* f)
+{
+    for (const TCheckBox* box : {f->cbCountry1, f->cbCountry2, f->cbCountry3, f->cbCountry4, f->cbCountry5})
+        QVERIFY2(!box->isChecked(), box->Caption().c_str());
 }
 
 bool Shown(const QWidget* w)

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,6 +93,17 @@ struct Program {
     void Choose(TMenuItem* item) { item->trigger(); }
     void Press() { lakes->btQuestion->click(); }
 };
+
+// A fixture's lakes by name.
+std::map<std::string, LakeSpec> ByName(const std::vector<LakeSpec>& lakes);
+
+// Chooses an item of a list by its text, as the user picks it.
+void ChooseItem(TComboBox* list, const std::string& text);
+
+// Ticks all five country boxes, so that a question has something to clear,
+// and checks that none is ticked.
+void TickAllBoxes(TfLakes* f);
+void VerifyNoBoxTicked(const TfLakes* f);
 
 // Whether a control is shown on its window (the tests seldom show the window itself).
 bool Shown(const QWidget* w);

@@ -14,6 +14,11 @@ using test::LakeSpec;
 
 namespace {
 
+using test::ByName;
+using test::ChooseItem;
+using test::TickAllBoxes;
+using test::VerifyNoBoxTicked;
+
 const std::string kFalse = "False! Correct answer = ";
 
 // Six lakes, one in each case of the region answer: one country, three
@@ -57,14 +62,6 @@ std::vector<LakeSpec> TenLakesFourInRussia()
             {"Topozero", "Russia", 986, 381, 'R', ""}};
 }
 
-std::map<std::string, LakeSpec> ByName(const std::vector<LakeSpec>& lakes)
-{
-    std::map<std::string, LakeSpec> byName;
-    for (const auto& l : lakes)
-        byName[l.name] = l;
-    return byName;
-}
-
 std::string RegionOf(char letter)
 {
     return std::string(RegionOfLetter(letter));
@@ -80,16 +77,6 @@ std::set<std::string> AcceptedRegions(const LakeSpec& lake)
         && c.substr(comma + 2) == "Russia")
         accepted.insert("Russia");
     return accepted;
-}
-
-// Chooses an item of a list by its text, as the user picks it.
-void ChooseItem(TComboBox* list, const std::string& text)
-{
-    const auto& items = list->Items();
-    const auto it = std::find(items.begin(), items.end(), text);
-    QVERIFY2(it != items.end(), text.c_str());
-    list->setCurrentIndex(static_cast<int>(it - items.begin()));
-    QCOMPARE(list->Text(), text);
 }
 
 // Answers the region of the lake on screen, right or wrong.
@@ -123,19 +110,6 @@ std::vector<std::string> ScoreCells(const TfLakes* f)
 QColor DefaultBase(const TEdit* e)
 {
     return QApplication::palette(e).color(QPalette::Base);
-}
-
-// Ticks all five country boxes, so that a question has something to clear.
-void TickAllBoxes(TfLakes* f)
-{
-    for (TCheckBox* box : {f->cbCountry1, f->cbCountry2, f->cbCountry3, f->cbCountry4, f->cbCountry5})
-        box->setChecked(true);
-}
-
-void VerifyNoBoxTicked(const TfLakes* f)
-{
-    for (const TCheckBox* box : {f->cbCountry1, f->cbCountry2, f->cbCountry3, f->cbCountry4, f->cbCountry5})
-        QVERIFY2(!box->isChecked(), box->Caption().c_str());
 }
 
 // Plays the set-up quiz to its end box, answering whatever the lists show,

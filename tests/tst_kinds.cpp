@@ -11,7 +11,11 @@
 #include <map>
 #include <set>
 
+using test::ByName;
+using test::ChooseItem;
 using test::LakeSpec;
+using test::TickAllBoxes;
+using test::VerifyNoBoxTicked;
 
 namespace {
 
@@ -46,14 +50,6 @@ std::vector<std::string> CountriesOf(const std::vector<LakeSpec>& lakes)
     return countries;
 }
 
-std::map<std::string, LakeSpec> ByName(const std::vector<LakeSpec>& lakes)
-{
-    std::map<std::string, LakeSpec> byName;
-    for (const auto& l : lakes)
-        byName[l.name] = l;
-    return byName;
-}
-
 // The fixture's record of a lake on screen; a failure when there is none.
 const LakeSpec& Record(const std::map<std::string, LakeSpec>& lakes, const std::string& name)
 {
@@ -76,18 +72,6 @@ void Tick(TCheckBox* box)
     QVERIFY(box->isVisible());
     QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     QVERIFY(box->isChecked());
-}
-
-void TickAll(TfLakes* f)
-{
-    for (TCheckBox* box : Boxes(f))
-        box->setChecked(true);
-}
-
-void VerifyNoBoxTicked(TfLakes* f)
-{
-    for (TCheckBox* box : Boxes(f))
-        QVERIFY2(!box->isChecked(), box->Caption().c_str());
 }
 
 // Box k shows a country of the lake: "1" at k, else "0".
@@ -140,16 +124,6 @@ void NextQuestion(test::Program& p)
 {
     p.Press();
     QCOMPARE(p.lakes->btQuestion->Caption(), std::string("Answer"));
-}
-
-// Chooses an item of a list by its text, as the user picks it.
-void ChooseItem(TComboBox* list, const std::string& text)
-{
-    const auto& items = list->Items();
-    const auto it = std::find(items.begin(), items.end(), text);
-    QVERIFY2(it != items.end(), text.c_str());
-    list->setCurrentIndex(static_cast<int>(it - items.begin()));
-    QCOMPARE(list->Text(), text);
 }
 
 void ShowWindow(test::Program& p)
@@ -248,7 +222,7 @@ private slots:
 
         bool byteOrderSeen = false;
         for (int question = 0; question < 30; ++question) {
-            TickAll(f);
+            TickAllBoxes(f);
             NextQuestion(p);
             if (QTest::currentTestFailed())
                 return;
@@ -326,7 +300,7 @@ private slots:
 
         bool partialSeen = false, extraSeen = false;
         for (int question = 0; question < 200 && !(partialSeen && extraSeen); ++question) {
-            TickAll(f);
+            TickAllBoxes(f);
             NextQuestion(p);
             if (QTest::currentTestFailed())
                 return;
