@@ -20,6 +20,14 @@
 
 namespace test {
 
+// The texts of the boxes the program shows, as the user reads them.
+inline const std::string kTitle = "Geography quiz";
+inline const std::string kLakesWarning =
+    "Number of questions exceeds number of lakes in the list!\r\nAuto-reset to maximum available.";
+inline const std::string kCountriesWarning =
+    "Number of questions exceeds number of countries in the list!\r\nAuto-reset to maximum available.";
+inline const std::string kQuizOver = "All questions have been done. Quiz over.";
+
 // One data line in the columns of lakes.txt.
 std::string LakeLine(const std::string& name, const std::string& countries, int km, int mi,
                      char region, const std::string& largestIn = "");

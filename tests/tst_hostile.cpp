@@ -18,12 +18,10 @@
 
 namespace {
 
-const std::string kTitle = "Geography quiz";
-const std::string kLakesWarning =
-    "Number of questions exceeds number of lakes in the list!\r\nAuto-reset to maximum available.";
-const std::string kCountriesWarning =
-    "Number of questions exceeds number of countries in the list!\r\nAuto-reset to maximum available.";
-const std::string kQuizOver = "All questions have been done. Quiz over.";
+using test::kCountriesWarning;
+using test::kLakesWarning;
+using test::kQuizOver;
+using test::kTitle;
 
 std::string Fixture(const std::string& name)
 {

@@ -24,12 +24,10 @@ constexpr uint32_t kFirstSeed = 1;
 constexpr uint32_t kSessions = 8;
 constexpr int kActions = 1000;
 
-const std::string kTitle = "Geography quiz";
-const std::string kLakesWarning =
-    "Number of questions exceeds number of lakes in the list!\r\nAuto-reset to maximum available.";
-const std::string kCountriesWarning =
-    "Number of questions exceeds number of countries in the list!\r\nAuto-reset to maximum available.";
-const std::string kQuizOver = "All questions have been done. Quiz over.";
+using test::kCountriesWarning;
+using test::kLakesWarning;
+using test::kQuizOver;
+using test::kTitle;
 const std::string kAboutTitle = "About \"Orvanta\"";
 const std::string kAboutStart = "Geography quiz:\r\nLakes of Europe.\r\n\r\nVersion 1.0, ";
 const std::string kRussia = "Russia";
