@@ -8,9 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(IconFromFiles(QStringLiteral(":/icons/hicolor/%1x%1/apps/orvanta.png"),
-                                              {16, 32, 48, 64, 128, 256}));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanta.Orvanta"));
+    SetUpApplication();
     TfLakes lakes;
     TfHelp help;
     bench::FirstPaint watch(&lakes);

@@ -47,6 +47,13 @@ void NameForScreenReaders(TfLakes& f)
 
 } // namespace
 
+void SetUpApplication()
+{
+    QApplication::setWindowIcon(IconFromFiles(QStringLiteral(":/icons/hicolor/%1x%1/apps/orvanta.png"),
+                                              {16, 32, 48, 64, 128, 256}));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanta.Orvanta"));
+}
+
 TfLakes::TfLakes()
 {
     fLakes = this;

@@ -73,5 +73,9 @@ private:
     void btQuestionClick();
 };
 
+// Gives the application its window icon (from the executable's resources)
+// and the name of its desktop entry.
+void SetUpApplication();
+
 // The main window, for the whole run; set before its creation handler runs.
 extern TfLakes* fLakes;
