@@ -10,7 +10,6 @@ namespace {
 
 constexpr size_t kChoices = 10;
 
-
 } // namespace
 
 std::vector<int32_t> LargestLakes(const TLakes& lakes, const TCountries& countries)
@@ -28,11 +27,6 @@ std::vector<int32_t> LargestLakes(const TLakes& lakes, const TCountries& countri
         result.push_back(it == lastLake.end() ? -1 : it->second);
     }
     return result;
-}
-
-int32_t AskableCountries(const TLakes& lakes, const TCountries& countries)
-{
-    return AskableCountries(LargestLakes(lakes, countries));
 }
 
 const std::vector<int32_t>& LargestLakesOf(TQuizState& s)

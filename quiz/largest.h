@@ -10,7 +10,6 @@
 std::vector<int32_t> LargestLakes(const TLakes& lakes, const TCountries& countries);
 
 // The countries a largest-lake quiz can ask: those with a largest lake.
-int32_t AskableCountries(const TLakes& lakes, const TCountries& countries);
 int32_t AskableCountries(const std::vector<int32_t>& largest);
 
 // LargestLakes of the state's tables, worked out once.
