@@ -127,12 +127,8 @@ class TColumns {
 public:
     explicit TColumns(std::string_view line) : fLine(line)
     {
-        size_t at = 0, pos = 1;
-        for (const size_t cut : kCuts) {
-            at = Skip(at, cut - pos);
-            pos = cut;
-            fAt[cut] = at;
-        }
+        if (!CutTwoByteText())
+            CutAnyText();
     }
 
     // The characters from position start on, at most count of them.
@@ -150,6 +146,97 @@ private:
     static constexpr std::array<size_t, 10> kCuts = {
         kNameStart, kCountriesStart, kAreaKmStart, kAreaKmStart + kAreaKmWidth, kAreaMiStart,
         kAreaMiStart + kAreaMiWidth, kRegionPos, kRegionPos + 1, kLargestInStart, kLargestInMinLength};
+
+    // A line's first kWindow bytes, looked at sixteen at a time.
+    static constexpr size_t kWindow = 128;
+
+    // The cuts walked from the start, for any line.
+    void CutAnyText()
+    {
+        size_t at = 0, pos = 1;
+        for (const size_t cut : kCuts) {
+            at = Skip(at, cut - pos);
+            pos = cut;
+            fAt[cut] = at;
+        }
+    }
+
+    // The cuts of a line whose first kWindow bytes hold only ASCII and
+    // well-formed two-byte characters (the accented Latin, Greek and
+    // Cyrillic letters), as nearly every line does: there the byte of a
+    // position is the position plus the two-byte characters before it, so
+    // that only their lead bytes need to be walked. False for any other
+    // line, or when a cut lies beyond the window; CutAnyText then sets
+    // every cut anew.
+    bool CutTwoByteText()
+    {
+#if defined(__SSE2__)
+        uint64_t leads[2] = {0, 0};
+        if (!FindTwoByteLeads(leads))
+            return false;
+        size_t passed = 0;   // the leads of the characters before the cut
+        for (const size_t cut : kCuts) {
+            const size_t chars = cut - 1;   // the characters before the cut
+            for (;;) {
+                const size_t word = leads[0] != 0 ? 0 : 1;
+                if (leads[word] == 0)
+                    break;
+                const size_t lead = 64 * word + static_cast<size_t>(__builtin_ctzll(leads[word]));
+                if (lead - passed >= chars)   // that character is at the cut or after it
+                    break;
+                leads[word] &= leads[word] - 1;
+                ++passed;
+            }
+            const size_t at = chars + passed;
+            if (at > kWindow)
+                return false;
+            fAt[cut] = std::min(at, fLine.size());
+        }
+        return true;
+#else
+        return false;
+#endif
+    }
+
+#if defined(__SSE2__)
+    // The lead bytes of the two-byte characters in the window, one bit a
+    // byte; false if the window holds any other byte of 0x80 or above, or a
+    // lead without its one continuation byte, or a continuation byte
+    // without its lead (also a lead at the window's last byte, whose
+    // continuation the window does not show).
+    bool FindTwoByteLeads(uint64_t (&leads)[2]) const
+    {
+        uint64_t follows[2] = {0, 0};
+        unsigned wrong = 0;
+        const size_t size = std::min(fLine.size(), kWindow);
+        for (size_t at = 0; at < size; at += 16) {
+            const __m128i x = Block(at, size);
+            const __m128i lead = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(-63)),     // 0xC2 to 0xDF
+                                               _mm_cmplt_epi8(x, _mm_set1_epi8(-32)));
+            const __m128i follow = _mm_cmpeq_epi8(_mm_and_si128(x, _mm_set1_epi8(-64)),   // 0x80 to 0xBF
+                                                  _mm_set1_epi8(-128));
+            const __m128i other = _mm_or_si128(                                          // 0xC0, 0xC1, 0xE0 to 0xFF
+                _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(-33)), _mm_cmplt_epi8(x, _mm_setzero_si128())),
+                _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(-64)), _mm_cmpeq_epi8(x, _mm_set1_epi8(-63))));
+            const unsigned shift = at % 64;
+            leads[at / 64] |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(lead))} << shift;
+            follows[at / 64] |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(follow))} << shift;
+            wrong |= static_cast<unsigned>(_mm_movemask_epi8(other));
+        }
+        return wrong == 0 && (leads[1] >> 63) == 0 && follows[0] == leads[0] << 1
+               && follows[1] == ((leads[1] << 1) | (leads[0] >> 63));
+    }
+
+    // The sixteen bytes from `at` on, zero past `size`.
+    __m128i Block(size_t at, size_t size) const
+    {
+        if (at + 16 <= size)
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(fLine.data() + at));
+        alignas(16) char part[16] = {};
+        std::memcpy(part, fLine.data() + at, size - at);
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(part));
+    }
+#endif
 
     // The offset n characters after byte at. The plain ASCII bytes at the
     // front of the next eight are as many characters, so they are passed
@@ -191,8 +278,41 @@ private:
     std::array<size_t, kLargestInMinLength + 1> fAt;   // set at the cuts only
 };
 
+// The common area field: blanks, then digits with at most one ',' between
+// two of them, then blanks; false for any other, which the full reading
+// below takes (and fails on, if it must).
+bool PlainArea(std::string_view field, int32_t& value)
+{
+    size_t from = 0, to = field.size();
+    while (from < to && field[from] == ' ')
+        ++from;
+    while (to > from && field[to - 1] == ' ')
+        --to;
+    int32_t read = 0;
+    size_t digits = 0;
+    bool comma = false;
+    for (size_t at = from; at < to; ++at) {
+        const char c = field[at];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 9)
+                return false;
+            read = read * 10 + (c - '0');
+        } else if (c != ',' || comma || at == from || at + 1 == to) {
+            return false;
+        } else {
+            comma = true;
+        }
+    }
+    if (digits == 0)
+        return false;
+    value = read;
+    return true;
+}
+
 int32_t AreaField(std::string_view field)
 {
+    if (int32_t value; PlainArea(field, value))
+        return value;
     const auto comma = field.find(',');
     if (comma == std::string_view::npos)
         return StrToInt(Trim(field));
@@ -214,21 +334,28 @@ std::string_view RegionField(const TColumns& columns)
 template <class F>
 TStrings SplitListInto(std::string_view text, F&& push)
 {
-    size_t elements = 1;
-    for (size_t at = text.find(", "); at != std::string_view::npos; at = text.find(", ", at + 2))
+    // The separators of a short list are found once and kept; a longer
+    // list is looked through again for those beyond the first few.
+    constexpr size_t kKept = 16;
+    constexpr size_t npos = std::string_view::npos;
+    std::array<size_t, kKept> kept;
+    size_t elements = 1, at = text.find(", ");
+    for (; at != npos; at = text.find(", ", at + 2)) {
+        if (elements <= kKept)
+            kept[elements - 1] = at;
         ++elements;
+    }
     TStrings list;
     list.reserve(elements, text.size() - 2 * (elements - 1));
-    do {
-        const auto sep = text.find(", ");
-        if (sep == std::string_view::npos) {
-            push(list, text);
-            text = {};
-        } else {
-            push(list, text.substr(0, sep));
-            text.remove_prefix(sep + 2);
-        }
-    } while (!text.empty());
+    size_t from = 0;
+    for (size_t i = 0; i + 1 < elements; ++i) {
+        const size_t sep = i < kKept ? kept[i] : text.find(", ", from);
+        push(list, text.substr(from, sep - from));
+        from = sep + 2;
+    }
+    // The last element, unless the list ends with a separator.
+    if (from < text.size() || elements == 1)
+        push(list, text.substr(from));
     return list;
 }
 
@@ -256,7 +383,9 @@ TStrings LargestInField(const TColumns& columns)
 void ReadLakeLine(std::string_view line, TLake& lake)
 {
     const TColumns columns(line);
-    lake.Name = Trim(columns.Copy(kNameStart, kNameWidth));
+    // A string made from the name takes the name's size; one assigned to
+    // would take twice the room it holds inline.
+    lake.Name = std::string(Trim(columns.Copy(kNameStart, kNameWidth)));
     lake.Countries = SplitList(Trim(columns.Copy(kCountriesStart, kCountriesWidth)));
     lake.AreaKm = AreaField(columns.Copy(kAreaKmStart, kAreaKmWidth));
     lake.AreaMi = AreaField(columns.Copy(kAreaMiStart, kAreaMiWidth));
@@ -275,6 +404,18 @@ TStrings SplitList(std::string_view text)
 
 namespace {
 
+// Asks the processor to fetch the cache line at `at`. GCC drops a
+// __builtin_prefetch whose address comes out of a loop (the hash of a
+// text), so on x86 the instruction is written out.
+inline void Prefetch(const void* at)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(at)));
+#else
+    __builtin_prefetch(at);
+#endif
+}
+
 // The set of countries already in the list: open addressing over indexes
 // into the list, each slot with the upper half of its country's hash, so
 // that a look-up compares bytes only when the hashes agree. Eight bytes a
@@ -284,38 +425,34 @@ public:
     explicit TCountrySet(const TCountries& countries) : fCountries(countries) { fSlots.resize(1024); }
 
     // Whether the list holds the country already; if not, the caller appends
-    // it, as the entry with the next index.
-    bool ContainsElseAdd(std::string_view country)
+    // it, as the entry with the next index. The hash is Hash(country).
+    bool ContainsElseAdd(std::string_view country, uint64_t hash)
     {
         if (2 * (fUsed + 1) > fSlots.size())
             Grow();
-        const uint64_t hash = Hash(country);
         const size_t slot = Find(country, hash);
         if (fSlots[slot] != 0)
             return true;
         fSlots[slot] = (hash & kHashBits) | ++fUsed;
         return false;
     }
+    bool ContainsElseAdd(std::string_view country) { return ContainsElseAdd(country, Hash(country)); }
 
-    // Asks the processor to fetch the slot at which a look-up of the
-    // country begins, ahead of the look-up.
-    void PrefetchSlot(std::string_view country) const
+    // A look-up touches three places that are rarely in the cache: the slot
+    // at which it begins, the end of the entry that the slot names, and that
+    // entry's text. These ask the processor to fetch each of them in turn,
+    // a while before the look-up, each once the one before is at hand.
+    void PrefetchSlot(uint64_t hash) const { Prefetch(&fSlots[hash & (fSlots.size() - 1)]); }
+    void PrefetchEnd(uint64_t hash) const
     {
-        __builtin_prefetch(&fSlots[Hash(country) & (fSlots.size() - 1)]);
+        if (const size_t entry = EntryAtHome(hash))
+            Prefetch(fCountries.EndAddress(entry - 1));
     }
-
-    // Once that slot is at hand: asks for the entry of the list that it
-    // names, if its hash agrees, which the look-up then compares.
-    void PrefetchEntry(std::string_view country) const
+    void PrefetchText(uint64_t hash) const
     {
-        const uint64_t hash = Hash(country);
-        const uint64_t entry = fSlots[hash & (fSlots.size() - 1)];
-        if (entry != 0 && (entry & kHashBits) == (hash & kHashBits))
-            __builtin_prefetch(fCountries[Index(entry)].data());
+        if (const size_t entry = EntryAtHome(hash))
+            Prefetch(fCountries[entry - 1].data());
     }
-
-private:
-    static constexpr uint64_t kHashBits = 0xFFFFFFFF00000000ULL;
 
     // Eight bytes at a time, each word mixed in with a multiplication (the
     // last word is the last eight bytes, which may overlap the one before),
@@ -332,6 +469,9 @@ private:
         h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
         return h ^ (h >> 33);
     }
+
+private:
+    static constexpr uint64_t kHashBits = 0xFFFFFFFF00000000ULL;
 
     static uint64_t Word(const char* at)
     {
@@ -352,6 +492,16 @@ private:
     }
 
     static size_t Index(uint64_t entry) { return static_cast<size_t>(entry & ~kHashBits) - 1; }
+
+    // The index + 1 of the entry in the country's first slot when its hash
+    // agrees there, else 0.
+    size_t EntryAtHome(uint64_t hash) const
+    {
+        const uint64_t entry = fSlots[hash & (fSlots.size() - 1)];
+        if (entry == 0 || (entry & kHashBits) != (hash & kHashBits))
+            return 0;
+        return Index(entry) + 1;
+    }
 
     // The slot of the country, or the empty slot where it belongs.
     size_t Find(std::string_view country, uint64_t hash) const
@@ -483,11 +633,13 @@ void AskForHugePages(void* block, size_t size)
 
 // Fills the two tables from the lines as they come: the lake of each data
 // line, and each country at its first occurrence, while the lakes are
-// fresh in the cache. A lake's countries are looked up only once four more
-// lakes are read: meanwhile the processor fetches the slots of the set
-// that the look-ups need, then the entries of the list that those name.
-// A failure empties the country list anyway. The table is sized once: a
-// growing table would move every lake and touch twice the memory.
+// fresh in the cache. A lake's countries are looked up only once six more
+// lakes are read: meanwhile the processor fetches, two lakes apart, the
+// slots of the set that the look-ups begin at, the ends of the entries of
+// the list that those name, and the entries' texts. Each country's hash is
+// taken once, when its lake is read. A failure empties the country list
+// anyway. The table is sized once: a growing table would move every lake
+// and touch twice the memory.
 class TTableBuilder {
 public:
     TTableBuilder(TLakes& lakes, TCountries& countries, size_t lakesAtMost)
@@ -502,38 +654,53 @@ public:
         if (IsSkipped(line))
             return;
         ReadLakeLine(line, fLakes.emplace_back());
-        const size_t n = fLakes.size();
-        for (const auto& country : fLakes[n - 1].Countries)
-            fSeen.PrefetchSlot(country);
-        if (n > kBehind / 2) {
-            for (const auto& country : fLakes[n - 1 - kBehind / 2].Countries)
-                fSeen.PrefetchEntry(country);
+        const size_t n = fLakes.size() - 1;   // the lake just read
+        std::vector<uint64_t>& hashes = HashesOf(n);
+        hashes.clear();
+        for (const auto& country : fLakes[n].Countries) {
+            hashes.push_back(TCountrySet::Hash(country));
+            fSeen.PrefetchSlot(hashes.back());
         }
-        if (n > kBehind)
-            AddCountries(fLakes[n - 1 - kBehind]);
+        if (n >= kStage) {
+            for (const uint64_t hash : HashesOf(n - kStage))
+                fSeen.PrefetchEnd(hash);
+        }
+        if (n >= 2 * kStage) {
+            for (const uint64_t hash : HashesOf(n - 2 * kStage))
+                fSeen.PrefetchText(hash);
+        }
+        if (n >= kBehind)
+            AddCountries(n - kBehind);
     }
 
     // The countries of the last lakes.
     void Finish()
     {
         for (size_t i = fLakes.size() - std::min(fLakes.size(), kBehind); i < fLakes.size(); ++i)
-            AddCountries(fLakes[i]);
+            AddCountries(i);
     }
 
 private:
-    static constexpr size_t kBehind = 4;   // lakes read ahead of their look-ups
+    static constexpr size_t kStage = 2;               // lakes between two fetches
+    static constexpr size_t kBehind = 3 * kStage;     // lakes read ahead of their look-ups
+    static constexpr size_t kKept = 8;                // lakes whose hashes are kept, > kBehind
 
-    void AddCountries(const TLake& lake)
+    std::vector<uint64_t>& HashesOf(size_t lake) { return fHashes[lake % kKept]; }
+
+    void AddCountries(size_t lake)
     {
-        for (const auto& country : lake.Countries) {
-            if (!fSeen.ContainsElseAdd(country))
-                fCountries.push_back(country);
+        const TStrings& countries = fLakes[lake].Countries;
+        const std::vector<uint64_t>& hashes = HashesOf(lake);
+        for (size_t i = 0; i < countries.size(); ++i) {
+            if (!fSeen.ContainsElseAdd(countries[i], hashes[i]))
+                fCountries.push_back(countries[i]);
         }
     }
 
     TLakes& fLakes;
     TCountries& fCountries;
     TCountrySet fSeen;
+    std::array<std::vector<uint64_t>, kKept> fHashes;   // of the last lakes' countries
 };
 
 // Makes both tables empty, runs the reading and, should it fail, empties

@@ -41,6 +41,35 @@ std::string Fixture(const QString& name)
     return test::Fixture("reader", name.toStdString());
 }
 
+// A field padded with blanks to `width` characters, counted as the reader
+// counts them (a byte that begins no well-formed character is one).
+QByteArray Column(const QByteArray& text, size_t width)
+{
+    const size_t chars = Utf8Length(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    return text + QByteArray(static_cast<qsizetype>(width > chars ? width - chars : 0), ' ');
+}
+
+// A data line of these raw fields, in their character columns.
+QByteArray Line(const QByteArray& name, const QByteArray& countries, const QByteArray& km, const QByteArray& mi,
+                const QByteArray& largestIn = {})
+{
+    QByteArray line = Column(name, 25) + Column(countries, 35) + Column(km, 6) + "    " + Column(mi, 5) + " N";
+    return largestIn.isEmpty() ? line : line + " " + largestIn;
+}
+
+// The one lake of a line, as Describe gives it, or the reader's message.
+QString ReadOneLine(const QByteArray& line)
+{
+    TLakes lakes;
+    TCountries countries;
+    try {
+        ParseLakes(std::string_view(line.constData(), static_cast<size_t>(line.size())), lakes, countries);
+    } catch (const EError& e) {
+        return QString::fromStdString(e.Message());
+    }
+    return QString::fromStdString(Describe(lakes));
+}
+
 } // namespace
 
 class ReaderTest : public QObject {
@@ -248,6 +277,88 @@ class RuntimeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Most lines hold only ASCII and two-byte letters, and most have all
+    // their columns within their first 128 bytes; the columns must fall in
+    // the same places for every other line too.
+    void columnsShouldCountCharactersWhateverTheLineHolds_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("lake");
+        const QByteArray ae = "\xC3\xA4", n = "\xC3\xB1", o = "\xC5\x8C";
+        QTest::newRow("two-byte letters in every field")
+            << Line("J" + ae + "rvi " + o + "zero 1", "La" + n + "d1, La" + n + "d2", "78,222", "30201", "La" + n + "d1?")
+            << QString::fromUtf8("Järvi Ōzero 1/Lañd1+Lañd2/78222/30201/North Europe/Lañd1\n");
+        QTest::newRow("columns full of two-byte letters")
+            << Line(ae.repeated(25), n.repeated(35), "1,234", "476", o.repeated(30))
+            << QString::fromUtf8(ae.repeated(25) + "/" + n.repeated(35) + "/1234/476/North Europe/" + o.repeated(30) + "\n");
+        QTest::newRow("columns beyond the first 128 bytes")
+            << Line(ae.repeated(25), n.repeated(20) + ", " + o.repeated(13), "1,234", "476", "Norway")
+            << QString::fromUtf8(ae.repeated(25) + "/" + n.repeated(20) + "+" + o.repeated(13) + "/1234/476/North Europe/Norway\n");
+        QTest::newRow("two-byte letter at the 128th byte")
+            << Line("Lake", "Norway", "1,234", "476", QByteArray(49, 'x') + ae)
+            << QString::fromUtf8("Lake/Norway/1234/476/North Europe/" + QByteArray(49, 'x') + ae + "\n");
+        QTest::newRow("three-byte character")
+            << Line("Lake \xE2\x80\x94 dash", "Norway", "1,234", "476")
+            << QString::fromUtf8("Lake \xE2\x80\x94 dash/Norway/1234/476/North Europe/\n");
+        QTest::newRow("four-byte character")
+            << Line("Lake \xF0\x9F\x8C\x8A", "Norway", "1,234", "476")
+            << QString::fromUtf8("Lake \xF0\x9F\x8C\x8A/Norway/1234/476/North Europe/\n");
+    }
+    void columnsShouldCountCharactersWhateverTheLineHolds()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, lake);
+        QCOMPARE(ReadOneLine(line), lake);
+    }
+
+    // Bytes that begin no well-formed character count one character each,
+    // and stay as they are.
+    void malformedBytesShouldCountOneCharacterEach_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("stray continuation byte") << QByteArray("Lake \x80 x");
+        QTest::newRow("overlong lead") << QByteArray("Lake \xC1\xA4 x");
+        QTest::newRow("lead without its continuation") << QByteArray("Lake \xC3x");
+        QTest::newRow("lead of a two-byte letter twice") << QByteArray("Lake \xC3\xC3\xA4");
+        QTest::newRow("truncated three-byte character") << QByteArray("Lake \xE2\x80 x");
+    }
+    void malformedBytesShouldCountOneCharacterEach()
+    {
+        QFETCH(QByteArray, name);
+        const QByteArray line = Line(name, "Norway", "1,234", "476");
+        TLakes lakes;
+        TCountries countries;
+        ParseLakes(std::string_view(line.constData(), static_cast<size_t>(line.size())), lakes, countries);
+        QCOMPARE(lakes.size(), size_t(1));
+        QCOMPARE(QByteArray::fromStdString(lakes[0].Name), name);
+        QCOMPARE(lakes[0].Countries, TStrings{"Norway"});
+        QCOMPARE(lakes[0].AreaKm, 1234);
+    }
+
+    // An area loses its first ',' before it is read as a whole number.
+    void areaShouldLoseItsFirstCommaOnly_data()
+    {
+        QTest::addColumn<QByteArray>("km");
+        QTest::addColumn<QString>("lake");
+        QTest::newRow("thousands") << QByteArray("78,222") << "L/N/78222/1/North Europe/\n";
+        QTest::newRow("padded") << QByteArray("  1,2 ") << "L/N/12/1/North Europe/\n";
+        QTest::newRow("no comma") << QByteArray("  5912") << "L/N/5912/1/North Europe/\n";
+        QTest::newRow("comma first") << QByteArray(",123") << "L/N/123/1/North Europe/\n";
+        QTest::newRow("comma last") << QByteArray("123,") << "L/N/123/1/North Europe/\n";
+        QTest::newRow("comma alone") << QByteArray(" , ") << "\"\" is an invalid integer";
+        QTest::newRow("two commas") << QByteArray("1,2,3") << "\"12,3\" is an invalid integer";
+        QTest::newRow("sign") << QByteArray(" -1,2") << "L/N/-12/1/North Europe/\n";
+        QTest::newRow("inner blank") << QByteArray("1 ,2") << "\"1 2\" is an invalid integer";
+        QTest::newRow("tab") << QByteArray("\t1,2") << "L/N/12/1/North Europe/\n";
+        QTest::newRow("blanks only") << QByteArray("      ") << "\"\" is an invalid integer";
+    }
+    void areaShouldLoseItsFirstCommaOnly()
+    {
+        QFETCH(QByteArray, km);
+        QFETCH(QString, lake);
+        QCOMPARE(ReadOneLine(Line("L", "N", km, "1")), lake);
+    }
+
     void copyShouldCountCharacters_data()
     {
         QTest::addColumn<QByteArray>("text");
