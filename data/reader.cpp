@@ -406,10 +406,10 @@ namespace {
 
 // Asks the processor to fetch the cache line at `at`. GCC drops a
 // __builtin_prefetch whose address comes out of a loop (the hash of a
-// text), so on x86 the instruction is written out.
+// text), so where the processor has SSE the instruction is written out.
 inline void Prefetch(const void* at)
 {
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__SSE__)
     asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(at)));
 #else
     __builtin_prefetch(at);
