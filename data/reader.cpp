@@ -119,10 +119,11 @@ private:
     size_t fRead = 0;
 };
 
-// The byte offsets at which the characters of a data line begin, up to the
-// last position that cuts a field, found in one walk from the start. A
-// position past the end of the line is at the line's end, so that each range
-// yields what Utf8Copy yields.
+// The byte offsets at which the characters of a data line begin, at the
+// positions that cut a field: found from the lead bytes of the two-byte
+// characters for a line of ASCII and such letters, else in one walk from
+// the start. A position past the end of the line is at the line's end, so
+// that each range yields what Utf8Copy yields.
 class TColumns {
 public:
     explicit TColumns(std::string_view line) : fLine(line)
