@@ -41,11 +41,17 @@ std::string Fixture(const QString& name)
     return test::Fixture("reader", name.toStdString());
 }
 
+// The bytes of a byte array, as the reader and the text helpers take them.
+std::string_view Bytes(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<size_t>(bytes.size())};
+}
+
 // A field padded with blanks to `width` characters, counted as the reader
 // counts them (a byte that begins no well-formed character is one).
 QByteArray Column(const QByteArray& text, size_t width)
 {
-    const size_t chars = Utf8Length(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    const size_t chars = Utf8Length(Bytes(text));
     return text + QByteArray(static_cast<qsizetype>(width > chars ? width - chars : 0), ' ');
 }
 
@@ -63,7 +69,7 @@ QString ReadOneLine(const QByteArray& line)
     TLakes lakes;
     TCountries countries;
     try {
-        ParseLakes(std::string_view(line.constData(), static_cast<size_t>(line.size())), lakes, countries);
+        ParseLakes(Bytes(line), lakes, countries);
     } catch (const EError& e) {
         return QString::fromStdString(e.Message());
     }
@@ -328,7 +334,7 @@ private slots:
         const QByteArray line = Line(name, "Norway", "1,234", "476");
         TLakes lakes;
         TCountries countries;
-        ParseLakes(std::string_view(line.constData(), static_cast<size_t>(line.size())), lakes, countries);
+        ParseLakes(Bytes(line), lakes, countries);
         QCOMPARE(lakes.size(), size_t(1));
         QCOMPARE(QByteArray::fromStdString(lakes[0].Name), name);
         QCOMPARE(lakes[0].Countries, TStrings{"Norway"});
@@ -383,7 +389,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, count);
         QFETCH(QByteArray, expected);
-        const std::string_view s(text.constData(), static_cast<size_t>(text.size()));
+        const std::string_view s = Bytes(text);
         QCOMPARE(QByteArray(Utf8Copy(s, static_cast<size_t>(start), static_cast<size_t>(count)).data(),
                             static_cast<qsizetype>(Utf8Copy(s, start, count).size())),
                  expected);
@@ -404,7 +410,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, expected);
-        const auto t = Trim(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+        const auto t = Trim(Bytes(text));
         QCOMPARE(QByteArray(t.data(), static_cast<qsizetype>(t.size())), expected);
     }
 
